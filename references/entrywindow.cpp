@@ -1,0 +1,186 @@
+#include "references/entrywindow.h"
+
+#include "references/compose.h"
+#include "references/layout.h"
+#include "toolkit/clipboard.h"
+#include "toolkit/failure.h"
+#include "toolkit/registry.h"
+#include "toolkit/units.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace references {
+
+namespace {
+
+constexpr quint32 red = 0x000000FF;      // &H000000FF&
+constexpr quint32 darkBlue = 0x00C00000; // &H00C00000&: red 0, green 0, blue 192
+constexpr qreal labelPoints = 9.75;
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,
+                  const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // never read as markup
+    label->setText(text);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setWordWrap(twips.height() > scheme::labelHeight + 120); // a box of two lines wraps
+    label->setGeometry(toolkit::pixels(twips));
+    return label;
+}
+
+void paint(QWidget* w, quint32 designColour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, toolkit::colour(designColour));
+    w->setPalette(p);
+}
+
+// Qt's line breaking slows down sharply on very long runs without a blank when it may
+// break both at words and anywhere; such a text is wrapped anywhere instead.
+void putResultText(QPlainTextEdit* box, const QString& text)
+{
+    constexpr qsizetype longestRun = 400;
+    qsizetype run = 0;
+    bool longRun = false;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > longestRun) {
+            longRun = true;
+            break;
+        }
+    }
+    box->setWordWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setPlainText(text);
+}
+
+} // namespace
+
+EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
+    : QWidget(parent), m_kind(kind)
+{
+    setObjectName(kind.window);
+    setWindowTitle(kind.caption);
+    setWindowIcon(QIcon(u":/icons/entry.png"_s));
+    if (kind.buttonsInArial)
+        setFont(toolkit::arial(labelPoints));
+    resize(toolkit::pixels(kind.width), toolkit::pixels(kind.height));
+
+    const KindLayout layout = layoutOf(kind);
+
+    makeLabel(this, u"lblHeading"_s, kind.heading, layout.heading, toolkit::arial(18), Qt::AlignHCenter | Qt::AlignTop);
+
+    for (qsizetype i = 0; i < kind.sections.size(); ++i)
+        paint(makeLabel(this, sectionName(i + 1), kind.sections[i].text, layout.sections[i], toolkit::arial(labelPoints)),
+              darkBlue);
+
+    QWidget* previous = nullptr;
+    for (qsizetype i = 0; i < kind.fields.size(); ++i) {
+        const Field& f = kind.fields[i];
+        QLabel* label = makeLabel(this, labelName(f.name), f.label, layout.fields[i].label,
+                                  toolkit::arial(f.labelPoints ? f.labelPoints : labelPoints));
+        auto* box = new QLineEdit(this);
+        box->setObjectName(f.name);
+        box->setMaxLength(std::numeric_limits<int>::max()); // no limit: a long paste stays whole
+        box->setFont(toolkit::arial(labelPoints, false, f.italic));
+        box->setGeometry(toolkit::pixels(layout.fields[i].box));
+        box->setAccessibleName(f.label); // a screen reader says the label with the field
+        label->setBuddy(box);
+        if (previous)
+            setTabOrder(previous, box);
+        previous = box;
+        m_fields.append(box);
+    }
+
+    QPushButton* resultButton = makeButton(u"cmdResultado"_s, u"Resultado ->"_s, layout.resultButton);
+    m_result = new QPlainTextEdit(this);
+    m_result->setObjectName(u"txtResultado"_s);
+    m_result->setAccessibleName(u"Resultado"_s);
+    m_result->setFont(toolkit::arial(labelPoints));
+    m_result->setGeometry(toolkit::pixels(layout.resultBox));
+    m_result->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_result->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_result->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_result->setTabChangesFocus(true); // Tab runs on to the buttons; Enter breaks the line
+
+    const QFont noteFont = kind.notesInSystemFont ? toolkit::systemFont() : toolkit::arial(8.25);
+    for (qsizetype i = 0; i < kind.notes.size(); ++i) {
+        const Note& n = kind.notes[i];
+        const Qt::Alignment align = (n.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+        paint(makeLabel(this, n.name, n.text, layout.notes[i], noteFont, align), red);
+    }
+
+    QPushButton* clear = makeButton(u"cmdBorrar"_s, u"Borrar"_s, layout.clearButton);
+    QPushButton* copy = makeButton(u"cmdCopiar"_s, u"Copiar resutlado al portapapeles"_s, layout.copyButton);
+    QPushButton* exit = makeButton(u"cmdSalir"_s, u"Salir"_s, layout.exitButton);
+
+    if (previous)
+        setTabOrder(previous, resultButton);
+    setTabOrder(resultButton, m_result);
+    setTabOrder(m_result, clear);
+    setTabOrder(clear, copy);
+    setTabOrder(copy, exit);
+
+    connect(resultButton, &QPushButton::clicked, this, &EntryWindow::cmdResultado_Click);
+    connect(clear, &QPushButton::clicked, this, &EntryWindow::cmdBorrar_Click);
+    connect(copy, &QPushButton::clicked, this, &EntryWindow::cmdCopiar_Click);
+    connect(exit, &QPushButton::clicked, this, &EntryWindow::cmdSalir_Click);
+
+    if (!m_fields.isEmpty())
+        m_fields.first()->setFocus();
+}
+
+QPushButton* EntryWindow::makeButton(const QString& name, const QString& caption, const QRect& twips)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false); // Enter in a field composes nothing
+    button->setDefault(false);
+    if (!m_kind.buttonsInArial)
+        button->setFont(toolkit::systemFont());
+    button->setGeometry(toolkit::pixels(twips));
+    return button;
+}
+
+void EntryWindow::cmdResultado_Click()
+{
+    toolkit::guarded(this, [this] {
+        QHash<QString, QString> values;
+        for (const QLineEdit* box : std::as_const(m_fields))
+            values.insert(box->objectName(), box->text());
+        putResultText(m_result, compose(m_kind.composition, values));
+    });
+}
+
+void EntryWindow::cmdBorrar_Click()
+{
+    for (QLineEdit* box : std::as_const(m_fields))
+        box->clear();
+    m_result->clear();
+}
+
+void EntryWindow::cmdCopiar_Click()
+{
+    toolkit::guarded(this, [this] {
+        if (!toolkit::putClipboardText(m_result->toPlainText()))
+            toolkit::reportFailure(this, u"No se pudo poner el resultado en el portapapeles: "
+                                         u"otro programa lo tiene ocupado. El texto sigue en la ventana; "
+                                         u"vuelva a intentarlo."_s);
+    });
+}
+
+void EntryWindow::cmdSalir_Click()
+{
+    toolkit::unload(this);
+}
+
+} // namespace references

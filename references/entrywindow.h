@@ -1,0 +1,36 @@
+// The entry window of a reference kind: labelled one-line fields, the result box and
+// four buttons, all built from the kind's row of the catalogue.
+#pragma once
+
+#include "references/kind.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace references {
+
+class EntryWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit EntryWindow(const Kind& kind, QWidget* parent = nullptr);
+
+    const Kind& kind() const { return m_kind; }
+
+public Q_SLOTS:
+    void cmdResultado_Click(); // composes the kind's template into the result box
+    void cmdBorrar_Click();    // empties every field and the result box
+    void cmdCopiar_Click();    // puts the result box's text on the clipboard
+    void cmdSalir_Click();     // closes the window and discards its texts
+
+private:
+    QPushButton* makeButton(const QString& name, const QString& caption, const QRect& twips);
+
+    const Kind& m_kind;
+    QList<QLineEdit*> m_fields; // in tab order
+    QPlainTextEdit* m_result = nullptr;
+};
+
+} // namespace references

@@ -1,0 +1,104 @@
+#include "references/layout.h"
+
+#include <algorithm>
+
+namespace references {
+
+namespace {
+int orDefault(int value, int fallback) { return value ? value : fallback; }
+} // namespace
+
+KindLayout layoutOf(const Kind& kind)
+{
+    using namespace scheme;
+    const int left = margin + kind.shift;
+    const int right = left + contentWidth;
+    KindLayout out;
+
+    out.heading = QRect(left, orDefault(kind.headingTop, headingTop), contentWidth,
+                        orDefault(kind.headingHeight, headingHeight));
+
+    QList<int> tops = kind.fieldTops;
+    const int first = orDefault(kind.firstFieldTop, firstFieldTop);
+    for (qsizetype i = tops.size(); i < kind.fields.size(); ++i)
+        tops.append(i == 0 ? first : tops[i - 1] + orDefault(kind.rowGap, rowGap));
+
+    for (qsizetype i = 0; i < kind.fields.size(); ++i) {
+        const Field& f = kind.fields[i];
+        const int boxWidth = orDefault(f.boxWidth,
+                                       f.labelPlace == LabelPlace::Above ? contentWidth
+                                                                         : contentWidth - fieldOffset);
+        const int boxH = orDefault(f.boxHeight, i == 0 ? firstBoxHeight : boxHeight);
+        const QRect box(right - boxWidth, tops[i], boxWidth, boxH);
+
+        const int labelW = orDefault(f.labelWidth, f.labelPlace == LabelPlace::Above ? contentWidth
+                                                                                    : scheme::labelWidth);
+        const int labelH = orDefault(f.labelHeight, scheme::labelHeight);
+        int labelTop = box.top() + labelDrop;
+        if (f.labelPlace == LabelPlace::BesideLevel)
+            labelTop = box.top();
+        else if (f.labelPlace == LabelPlace::Above)
+            labelTop = box.top() - aboveGap - labelH;
+        out.fields.append({QRect(left, labelTop, labelW, labelH), box});
+    }
+
+    for (const Section& s : kind.sections) {
+        int top = 0;
+        for (qsizetype i = 0; i < kind.fields.size(); ++i)
+            if (kind.fields[i].name == s.firstField)
+                top = out.fields[i].box.top() - sectionRise;
+        out.sections.append(QRect(left, top, contentWidth, labelHeight));
+    }
+
+    const int lastTop = tops.isEmpty() ? first : tops.last();
+    const int resultTop = lastTop + orDefault(kind.resultGap, resultGap);
+    out.resultButton = QRect(left, resultTop, resultButtonWidth, resultHeight);
+    out.resultBox = QRect(left + resultOffset, resultTop, resultWidth, resultHeight);
+
+    int buttonsTop = resultTop + buttonGap;
+    for (qsizetype i = 0; i < kind.notes.size(); ++i) {
+        const int top = i < kind.noteTops.size() ? kind.noteTops[i] : resultTop + noteGap + noteStep * int(i);
+        const QRect note(left, top, contentWidth, orDefault(kind.notes[i].height, noteHeight));
+        out.notes.append(note);
+        buttonsTop = std::max(buttonsTop, note.bottom() + 1 + buttonClearance);
+    }
+    if (kind.buttonTop)
+        buttonsTop = kind.buttonTop;
+
+    const int copyW = orDefault(kind.copyWidth, scheme::copyWidth);
+    out.clearButton = QRect(left, buttonsTop, buttonWidth, buttonHeight);
+    out.copyButton = QRect(left + copyOffset + scheme::copyWidth - copyW, buttonsTop, copyW, buttonHeight);
+    out.exitButton = QRect(left + exitOffset, buttonsTop, buttonWidth, buttonHeight);
+    return out;
+}
+
+QList<Place> KindLayout::places(const Kind& kind) const
+{
+    QList<Place> all{{QStringLiteral("lblHeading"), heading}};
+    for (qsizetype i = 0; i < sections.size(); ++i)
+        all.append({sectionName(i + 1), sections[i]});
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        all.append({labelName(kind.fields[i].name), fields[i].label});
+        all.append({kind.fields[i].name, fields[i].box});
+    }
+    all.append({QStringLiteral("cmdResultado"), resultButton});
+    all.append({QStringLiteral("txtResultado"), resultBox});
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        all.append({kind.notes[i].name, notes[i]});
+    all.append({QStringLiteral("cmdBorrar"), clearButton});
+    all.append({QStringLiteral("cmdCopiar"), copyButton});
+    all.append({QStringLiteral("cmdSalir"), exitButton});
+    return all;
+}
+
+QString labelName(const QString& fieldName)
+{
+    return QStringLiteral("lbl") + fieldName.mid(3);
+}
+
+QString sectionName(qsizetype index)
+{
+    return QStringLiteral("lblSeccion") + QString::number(index);
+}
+
+} // namespace references

@@ -1,0 +1,26 @@
+#!/bin/sh
+# Draws the program's icons: a closed book (the frame, 48/32/16), the cover page's
+# open book, and a page with lines for the entry windows.
+set -e
+cd "$(dirname "$0")"
+book() { # size, output
+  convert -size 48x48 xc:none \
+    -fill '#1d3557' -draw 'roundrectangle 8,4 40,44 3,3' \
+    -fill '#f1faee' -draw 'rectangle 12,8 36,40' \
+    -fill '#e63946' -draw 'rectangle 8,4 14,44' \
+    -fill '#1d3557' -draw 'rectangle 18,14 32,16' -draw 'rectangle 18,20 32,22' \
+    -resize "$1x$1" -colors 16 "PNG32:$2"
+}
+book 48 citandro-48.png
+book 32 citandro-32.png
+book 16 citandro-16.png
+
+convert -size 32x32 xc:none \
+  -fill '#fefae0' -stroke '#bc6c25' -strokewidth 1 \
+  -draw 'polygon 16,28 2,24 2,6 16,10' -draw 'polygon 16,28 30,24 30,6 16,10' \
+  -draw 'line 16,10 16,28' -colors 16 PNG32:splash.png
+convert -size 32x32 xc:none \
+  -fill white -stroke '#457b9d' -strokewidth 1 -draw 'rectangle 6,2 26,30' \
+  -stroke '#e63946' -draw 'line 10,8 22,8' -stroke '#457b9d' \
+  -draw 'line 10,13 22,13' -draw 'line 10,18 22,18' -draw 'line 10,23 18,23' \
+  -colors 16 PNG32:entry.png

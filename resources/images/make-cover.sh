@@ -1,0 +1,24 @@
+#!/bin/sh
+# Draws the cover picture (571 x 1061, JPEG): a stack of books under an open one,
+# on a dusk gradient. Kept so the picture can be remade or changed.
+set -e
+cd "$(dirname "$0")"
+convert -size 571x1061 gradient:'#1d3557'-'#e9c46a' \
+  -fill '#f1faee' -draw 'circle 420,170 420,230' \
+  -fill '#264653' -draw 'rectangle 60,960 511,1061' \
+  -fill '#e63946' -draw 'roundrectangle 90,860 480,950 8,8' \
+  -fill '#f4a261' -draw 'roundrectangle 120,770 460,860 8,8' \
+  -fill '#2a9d8f' -draw 'roundrectangle 70,680 470,770 8,8' \
+  -fill '#457b9d' -draw 'roundrectangle 110,590 500,680 8,8' \
+  -fill '#8d5524' -draw 'roundrectangle 140,500 440,590 8,8' \
+  -stroke '#f1faee' -strokewidth 4 \
+  -draw 'line 110,905 460,905' -draw 'line 140,815 440,815' -draw 'line 90,725 450,725' \
+  -draw 'line 130,635 480,635' -draw 'line 160,545 420,545' \
+  -stroke none -fill '#fefae0' \
+  -draw 'polygon 285,470 90,420 90,300 285,350' \
+  -draw 'polygon 285,470 480,420 480,300 285,350' \
+  -stroke '#bc6c25' -strokewidth 3 -fill none \
+  -draw 'line 285,350 285,470' \
+  -draw 'line 120,340 260,375' -draw 'line 120,365 260,400' -draw 'line 120,390 260,425' \
+  -draw 'line 310,375 450,340' -draw 'line 310,400 450,365' -draw 'line 310,425 450,390' \
+  -quality 88 cover.jpg

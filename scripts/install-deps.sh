@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Citandro needs that this machine lacks.
+#   scripts/install-deps.sh          to build and run
+#   scripts/install-deps.sh --tests  to build and run every test as well
+set -euo pipefail
+
+packages=(
+  cmake g++ make             # the build
+  qt6-base-dev               # Qt 6 Widgets and Qt Test (brings moc, rcc and the xcb plugin)
+  qt6-translations-l10n      # Qt's own texts in Spanish
+  fonts-liberation2          # Liberation Sans: the metrics of Arial
+)
+if [[ "${1:-}" == "--tests" ]]; then
+  packages+=(
+    xvfb xauth               # a display for the end-to-end test
+    xdotool                  # drives the program by keyboard
+    xclip                    # reads the clipboard from another process
+    imagemagick              # screenshots
+  )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,131 @@
+#include "shell/mainwindow.h"
+
+#include "shell/windows.h"
+#include "toolkit/application.h"
+#include "toolkit/arrange.h"
+#include "toolkit/failure.h"
+#include "toolkit/units.h"
+
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace shell {
+
+namespace {
+constexpr quint32 applicationWorkspace = 0x8000000C; // system colour 12
+// The design's client area is 7125 x 7980 twips, smaller than the cover page
+// (7875 x 8595) and the tallest entry window (8595): the frame opens large enough
+// for every window and for the whole menu bar, so nothing starts out cut off.
+constexpr int clientWidth = 7875;  // twips
+constexpr int clientHeight = 8595;
+constexpr int menuBarSlack = 80;   // pixels for the maximized child's buttons in the menu bar
+constexpr int menuBarGrowth = 4;   // the menu bar grows a little when those buttons join it
+} // namespace
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(u":/icons/citandro-%1.png"_s.arg(size), QSize(size, size));
+    return icon;
+}
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , m_area(new QMdiArea(this))
+    , m_registry(new toolkit::WindowRegistry(m_area, this))
+{
+    setObjectName(u"frmMain"_s);
+    setWindowTitle(toolkit::title());
+    setWindowIcon(applicationIcon());
+    setAttribute(Qt::WA_DeleteOnClose); // closing the frame unloads its children with it
+
+    m_area->setObjectName(u"mdiClient"_s);
+    m_area->setBackground(toolkit::colour(applicationWorkspace));
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_area);
+
+    registerWindows(*m_registry);
+    buildMenus();
+
+    resize(std::max(toolkit::pixels(clientWidth), menuBar()->sizeHint().width() + menuBarSlack),
+           toolkit::pixels(clientHeight) + menuBar()->sizeHint().height() + menuBarGrowth);
+}
+
+void MainWindow::buildMenus()
+{
+    QHash<QString, QMenu*> menus;
+    for (const MenuEntry& entry : menuTable()) {
+        QMenu* parentMenu = menus.value(entry.parent);
+        if (entry.action == MenuAction::Submenu || entry.action == MenuAction::WindowList) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(entry.caption) : menuBar()->addMenu(entry.caption);
+            menu->setObjectName(entry.name);
+            menu->menuAction()->setObjectName(entry.name);
+            menus.insert(entry.name, menu);
+            if (entry.action == MenuAction::WindowList)
+                connect(menu, &QMenu::aboutToShow, this, [this, menu] { rebuildWindowList(menu); });
+            continue;
+        }
+        QAction* action = parentMenu->addAction(entry.caption);
+        action->setObjectName(entry.name);
+        connect(action, &QAction::triggered, this, [this, &entry] { dispatch(entry); });
+    }
+}
+
+void MainWindow::dispatch(const MenuEntry& entry)
+{
+    toolkit::guarded(this, [&] {
+        switch (entry.action) {
+        case MenuAction::Show:
+            m_registry->show(entry.target);
+            break;
+        case MenuAction::Cascade:
+            toolkit::arrange(m_area, toolkit::Arrangement::Cascade);
+            break;
+        case MenuAction::Tile:
+            toolkit::arrange(m_area, toolkit::Arrangement::TileHorizontally);
+            break;
+        case MenuAction::End:
+            toolkit::end();
+            break;
+        case MenuAction::Submenu:
+        case MenuAction::WindowList:
+            break;
+        }
+    });
+}
+
+// Below its own entries the window menu lists the open children by caption,
+// numbered as the platform does, the active one checked.
+void MainWindow::rebuildWindowList(QMenu* menu)
+{
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions)
+        if (action->property("windowListEntry").toBool())
+            delete action;
+
+    const QList<QMdiSubWindow*> windows = m_area->subWindowList(QMdiArea::CreationOrder);
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* sub = windows[i];
+        const QString number = i < 9 ? u"&"_s + QString::number(i + 1) : QString::number(i + 1);
+        QString caption = sub->windowTitle();
+        caption.replace(u'&', u"&&"_s);
+        QAction* action = menu->addAction(number + u' ' + caption);
+        action->setProperty("windowListEntry", true);
+        action->setCheckable(true);
+        action->setChecked(sub == m_area->activeSubWindow());
+        connect(action, &QAction::triggered, m_area, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+            if (sub)
+                m_area->setActiveSubWindow(sub);
+        });
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,38 @@
+// The frame frmMain: the MDI area, the menu tree built from the menu table, and the
+// registry through which every menu entry shows its window.
+#pragma once
+
+#include "shell/menutable.h"
+#include "toolkit/registry.h"
+
+#include <QIcon>
+#include <QMainWindow>
+
+class QMdiArea;
+class QMenu;
+
+namespace shell {
+
+// The program's icon in its three sizes.
+QIcon applicationIcon();
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    QMdiArea* mdiArea() const { return m_area; }
+    toolkit::WindowRegistry& registry() { return *m_registry; }
+
+    // Carries out a menu entry's action, as a click on it does.
+    void dispatch(const MenuEntry& entry);
+
+private:
+    void buildMenus();
+    void rebuildWindowList(QMenu* menu);
+
+    QMdiArea* m_area;
+    toolkit::WindowRegistry* m_registry;
+};
+
+} // namespace shell

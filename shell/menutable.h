@@ -1,0 +1,29 @@
+// The frame's whole menu tree as one table, from which the menus are built and
+// dispatched. Rows are in menu order; a row's parent is the name of its submenu.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace shell {
+
+enum class MenuAction {
+    Submenu,    // opens the submenu of rows whose parent is this row
+    WindowList, // a submenu that also lists the open child windows
+    Show,       // shows the window named in `target`
+    Cascade,
+    Tile,
+    End,
+};
+
+struct MenuEntry {
+    QString parent;  // empty for the menu bar
+    QString name;    // mnuTipica: the objectName of the action
+    QString caption; // with its access key
+    MenuAction action;
+    QString target = {}; // the window that Show opens
+};
+
+const QList<MenuEntry>& menuTable();
+
+} // namespace shell

@@ -1,0 +1,80 @@
+#include "shell/splash.h"
+
+#include "toolkit/units.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+using namespace Qt::StringLiterals;
+
+namespace shell {
+
+namespace {
+
+struct CoverLine {
+    const char16_t* name;
+    const char16_t* text;
+    QRect twips; // within fraMainFrame
+    QFont font;
+    Qt::Alignment alignment;
+    bool wraps;
+};
+
+} // namespace
+
+Splash::Splash(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowTitle(u"Portada"_s);
+    setWindowIcon(QIcon(u":/icons/splash.png"_s));
+    setFont(toolkit::arial(9.75));
+    resize(toolkit::pixels(7875), toolkit::pixels(8595));
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(u"fraMainFrame"_s);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setFont(toolkit::systemFont()); // a frame box has the default face of its own
+    frame->setGeometry(toolkit::pixels(QRect(600, 0, 5940, 7575)));
+
+    auto* logo = new QLabel(frame);
+    logo->setObjectName(u"picLogo"_s);
+    logo->setGeometry(toolkit::pixels(QRect(600, 720, 1815, 3615)));
+    const QPixmap cover(u":/images/cover.jpg"_s);
+    logo->setPixmap(cover.scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    logo->setAccessibleName(u"Portada de Citandro"_s);
+
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
+    const CoverLine lines[] = {
+        {u"lblCompanyProduct", u"Dorvanek", {2760, 720, 2490, 435}, toolkit::arial(18, true), left, false},
+        {u"lblProduct", u"Citandro", {2760, 1320, 2535, 615}, toolkit::arial(27.75, true), left, false},
+        {u"lblSubtitulo", u"Guía para la elaboración de referencias bibliográficas.", {3000, 2160, 2655, 1335},
+         toolkit::arial(11.25), left, true},
+        {u"lblPlatform", u"Windows 9.x/ME", {3120, 3600, 2475, 360}, toolkit::arial(15.75, true), right, false},
+        // Sets no font of its own: it takes the cover window's Arial 9.75.
+        {u"lblVersion", u"Versión: (ver Ayuda-Acerca de)", {2880, 4080, 2700, 240}, toolkit::arial(9.75), right, false},
+        {u"lblCopyright", u"Guatemala", {120, 6120, 5655, 255}, toolkit::arial(8.25), centre, false},
+        {u"lblCompany", u"2002", {120, 6360, 5655, 255}, toolkit::arial(8.25), centre, false},
+        {u"lblWarning", u"", {240, 6840, 5535, 615}, toolkit::arial(6.75), left, true},
+    };
+    for (const CoverLine& line : lines) {
+        auto* label = new QLabel(frame);
+        label->setObjectName(QString::fromUtf16(line.name));
+        label->setTextFormat(Qt::PlainText);
+        label->setText(QString::fromUtf16(line.text));
+        label->setFont(line.font);
+        label->setAlignment(line.alignment);
+        label->setWordWrap(line.wraps);
+        label->setGeometry(toolkit::pixels(line.twips));
+    }
+
+    auto* rule = new QFrame(frame);
+    rule->setObjectName(u"Frame1"_s);
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    rule->setGeometry(toolkit::pixels(QRect(240, 6600, 5535, 135)));
+}
+
+} // namespace shell

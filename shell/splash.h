@@ -1,0 +1,15 @@
+// The cover page frmSplash: the picture, the product's name and the small print.
+// It has no buttons and no code; it closes only through its own close box.
+#pragma once
+
+#include <QWidget>
+
+namespace shell {
+
+class Splash : public QWidget {
+    Q_OBJECT
+public:
+    explicit Splash(QWidget* parent = nullptr);
+};
+
+} // namespace shell

@@ -1,0 +1,53 @@
+#include "shell/startup.h"
+
+#include "toolkit/application.h"
+#include "toolkit/units.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace shell {
+
+bool displayAvailable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const auto set = [](const char* name) { const char* v = std::getenv(name); return v && *v; };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
+        std::fputs("citandro: no hay pantalla (DISPLAY no está definido).\n"
+                   "citandro: no display found (DISPLAY is not set).\n"
+                   "Run it on a desktop session, or under a virtual display:\n"
+                   "    xvfb-run -a build/citandro\n",
+                   stderr);
+        return false;
+    }
+#endif
+    return true;
+}
+
+void configure(QApplication& app)
+{
+    QApplication::setApplicationName(toolkit::title());
+    QApplication::setApplicationVersion(u"%1.%2.%3"_s.arg(toolkit::versionMajor())
+                                            .arg(toolkit::versionMinor())
+                                            .arg(toolkit::versionRevision()));
+    QApplication::setDesktopFileName(u"citandro"_s);
+
+    toolkit::installFontSubstitutes();
+    QApplication::setFont(toolkit::systemFont()); // the default face of every window
+
+    // Qt's own texts (context menus, window menus, standard buttons) in Spanish.
+    QLocale::setDefault(QLocale(QLocale::Spanish));
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Spanish), u"qtbase"_s, u"_"_s,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+} // namespace shell

@@ -1,0 +1,238 @@
+// The frame: its menu tree, the dispatch of every entry, the cover page, the window
+// list and the two arrangements.
+#include "shell/mainwindow.h"
+#include "shell/menutable.h"
+#include "shell/startup.h"
+#include "toolkit/arrange.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The menu tree as the user sees it: one line per entry, indented by depth.
+QStringList describe(const QList<QAction*>& actions, int depth = 0)
+{
+    QStringList lines;
+    for (QAction* a : actions) {
+        if (a->property("windowListEntry").toBool())
+            continue;
+        lines << QString(depth * 2, u' ') + a->text() + u" = "_s + a->objectName();
+        if (a->menu())
+            lines << describe(a->menu()->actions(), depth + 1);
+    }
+    return lines;
+}
+
+QAction* action(shell::MainWindow* frame, const QString& name)
+{
+    for (QAction* a : frame->findChildren<QAction*>(name))
+        if (!a->menu())
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    shell::MainWindow* frame = nullptr;
+
+    QMdiArea* area() const { return frame->mdiArea(); }
+    void choose(const QString& name) { action(frame, name)->trigger(); }
+
+private Q_SLOTS:
+    void initTestCase() { shell::configure(*qApp); }
+
+    void init()
+    {
+        frame = new shell::MainWindow;
+        frame->show();
+        frame->registry().show(u"frmSplash"_s); // as the program starts
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+    }
+
+    void cleanup() { delete frame; }
+
+    void frameAndCoverPage()
+    {
+        QCOMPARE(frame->objectName(), u"frmMain"_s);
+        QVERIFY(frame->windowTitle().startsWith(u"Citandro"_s));
+        QCOMPARE(frame->windowIcon().availableSizes().size(), 3);
+        QCOMPARE(area()->subWindowList().size(), 1);
+        QMdiSubWindow* cover = area()->activeSubWindow();
+        QCOMPARE(cover->windowTitle(), u"Portada"_s);
+        QVERIFY(cover->isMaximized());
+        QWidget* splash = frame->registry().find(u"frmSplash"_s);
+        QCOMPARE(splash->findChild<QLabel*>(u"lblProduct"_s)->text(), u"Citandro"_s);
+        QCOMPARE(splash->findChild<QLabel*>(u"lblCompanyProduct"_s)->text(), u"Dorvanek"_s);
+        QCOMPARE(splash->findChild<QLabel*>(u"lblSubtitulo"_s)->text(),
+                 u"Guía para la elaboración de referencias bibliográficas."_s);
+        QCOMPARE(splash->findChild<QLabel*>(u"lblVersion"_s)->text(), u"Versión: (ver Ayuda-Acerca de)"_s);
+        QVERIFY(!splash->findChild<QLabel*>(u"picLogo"_s)->pixmap().isNull());
+        // The cover page fits the frame's area: nothing of it starts out cut off.
+        QVERIFY(area()->viewport()->width() >= splash->minimumWidth());
+        QVERIFY(area()->viewport()->height() >= splash->minimumHeight());
+        // Every label's text fits its box.
+        for (QLabel* label : splash->findChildren<QLabel*>())
+            if (!label->wordWrap() && label->pixmap().isNull())
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->objectName()));
+    }
+
+    // The whole tree: captions, names, order; no separators, no shortcut keys.
+    void menuTreeIsExact()
+    {
+        const QStringList expected = {
+            u"&Archivo = mnuArchivo"_s,
+            u"  &Cómo citar en el texto = mnuCuerpo"_s,
+            u"  &Salir = mnuSalir"_s,
+            u"&Libros = mnuLibros"_s,
+            u"  &Entrada típica: un autor = mnuTipica"_s,
+            u"  &Varios autores = mnuVariosautores"_s,
+            u"  &Autoría corporativa = mnuCorporativa"_s,
+            u"  &Sin autor identificado = mnuSinautor"_s,
+            u"  &Libro en antología = mnuItem"_s,
+            u"  &Libro reimpreso = mnuReimpresa"_s,
+            u"  &Obra de varios volúmenes = mnuVariosvolumnes"_s,
+            u"  E&ditor como autor = mnuEditor"_s,
+            u"  &Citar una edición específica = mnuEdicionespecifica"_s,
+            u"  Libro &traducido = mnuTraducido"_s,
+            u"&Artículos = mnuArticulos"_s,
+            u"  De &Revista = mnuRevista"_s,
+            u"    Revista con paginacion &continua = mnuPaginacioncont"_s,
+            u"    Revista con paginacion &discontinua = mnuRevistapaginaciondisc"_s,
+            u"    Revista &mensual = mnuMensual"_s,
+            u"    Revista &semanal = mnuRevistasemanal"_s,
+            u"  De &Periódico = mnuPeriodico"_s,
+            u"    Artículo &firmado = mnuFirmado"_s,
+            u"    Artìculo &sin firma = mnuSinfirma"_s,
+            u"&Medios electrónicos = mnuMedioselect"_s,
+            u"  &Programas de computación (software) = mnuProgramascomp"_s,
+            u"  &Documento en línea = mnuWeb"_s,
+            u"  &Artículo en revista en línea = mnuRevistaelect"_s,
+            u"&Otros = mnuOtros"_s,
+            u"  &Tesis = mnuTesis"_s,
+            u"  &Entrevistas = mnuEntrevistas"_s,
+            u"  &Películas o documentales = mnuPeliculas"_s,
+            u"&Ventanas = mnuWindow"_s,
+            u"  &Cascada = mnuCascade"_s,
+            u"  &Apiladas = mnuTile"_s,
+            u"&Ayuda = mnuAyuda"_s,
+            u"  &Acerca de... = mnuQuees"_s,
+            u"  A&dvertencias = mnuAdvertencias"_s,
+            u"  &Créditos = mnuCreditos"_s,
+        };
+        QCOMPARE(describe(frame->menuBar()->actions()), expected);
+        for (QMenu* menu : frame->menuBar()->findChildren<QMenu*>()) {
+            for (QAction* a : menu->actions()) {
+                QVERIFY2(!a->isSeparator(), qPrintable(menu->objectName()));
+                QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+            }
+        }
+    }
+
+    // Every entry that shows a window of this build opens it; the same entry again
+    // brings the same window to the front.
+    void entriesShowTheirWindowOnce()
+    {
+        int shown = 0;
+        for (const shell::MenuEntry& e : shell::menuTable()) {
+            if (e.action != shell::MenuAction::Show || !frame->registry().knows(e.target))
+                continue;
+            choose(e.name);
+            QWidget* w = frame->registry().find(e.target);
+            QVERIFY2(w, qPrintable(e.target));
+            QCOMPARE(w->objectName(), e.target);
+            choose(e.name);
+            QCOMPARE(frame->registry().find(e.target), w);
+            ++shown;
+        }
+        QVERIFY(shown >= 1);
+        // The cover page plus one of each, no second copies.
+        QCOMPARE(area()->subWindowList().size(), 1 + shown);
+    }
+
+    void showAgainBringsToFrontWithTexts()
+    {
+        choose(u"mnuTipica"_s);
+        QWidget* tipica = frame->registry().find(u"frmTipica"_s);
+        tipica->findChild<QLineEdit*>(u"txtAutor"_s)->setText(u"Mena"_s);
+        area()->setActiveSubWindow(area()->subWindowList().first()); // the cover in front
+        choose(u"mnuTipica"_s);
+        QCOMPARE(area()->activeSubWindow()->widget()->focusProxy(), tipica);
+        QCOMPARE(tipica->findChild<QLineEdit*>(u"txtAutor"_s)->text(), u"Mena"_s);
+    }
+
+    // Once closed the cover page does not come back from any menu.
+    void coverPageDoesNotComeBack()
+    {
+        area()->activeSubWindow()->close();
+        QVERIFY(!frame->registry().find(u"frmSplash"_s));
+        for (QAction* a : frame->findChildren<QAction*>())
+            if (!a->menu() && a->objectName() != u"mnuSalir"_s)
+                a->trigger();
+        QVERIFY(!frame->registry().find(u"frmSplash"_s));
+    }
+
+    // The window list: below its own two entries, every open child by caption,
+    // numbered; choosing one activates it.
+    void windowListListsChildren()
+    {
+        choose(u"mnuTipica"_s);
+        QMenu* menu = frame->findChild<QMenu*>(u"mnuWindow"_s);
+        Q_EMIT menu->aboutToShow();
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            texts << a->text();
+        QCOMPARE(texts, (QStringList{u"&Cascada"_s, u"&Apiladas"_s, u"&1 Portada"_s, u"&2 Entrada típica"_s}));
+        QVERIFY(menu->actions().at(3)->isChecked());
+        menu->actions().at(2)->trigger();
+        QCOMPARE(area()->activeSubWindow()->windowTitle(), u"Portada"_s);
+        Q_EMIT menu->aboutToShow(); // rebuilt, not appended
+        QCOMPARE(menu->actions().size(), 4);
+    }
+
+    // "&Apiladas" puts the children one above the other, full width, sharing the height.
+    void tileStacksChildrenFullWidth()
+    {
+        choose(u"mnuTipica"_s);
+        choose(u"mnuTile"_s);
+        const QList<QMdiSubWindow*> subs = area()->subWindowList();
+        QCOMPARE(subs.size(), 2);
+        const QRect space = area()->viewport()->rect();
+        int covered = 0;
+        for (QMdiSubWindow* sub : subs) {
+            QVERIFY(!sub->isMaximized());
+            QCOMPARE(sub->x(), 0);
+            QCOMPARE(sub->width(), space.width());
+            covered += sub->height();
+        }
+        QCOMPARE(covered, space.height());
+        QVERIFY(subs[0]->y() != subs[1]->y());
+        choose(u"mnuCascade"_s);
+        QVERIFY(subs[0]->pos() != subs[1]->pos());
+    }
+
+    // With no child open the two arrangements change nothing and do not fail.
+    void arrangeWithNoChildren()
+    {
+        area()->closeAllSubWindows();
+        QTRY_VERIFY(area()->subWindowList().isEmpty());
+        choose(u"mnuCascade"_s);
+        choose(u"mnuTile"_s);
+        QVERIFY(area()->subWindowList().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

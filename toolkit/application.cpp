@@ -1,0 +1,13 @@
+#include "toolkit/application.h"
+
+#include "version.h"
+
+namespace toolkit {
+
+QString title() { return QStringLiteral(CITANDRO_TITLE); }
+int versionMajor() { return CITANDRO_VERSION_MAJOR; }
+int versionMinor() { return CITANDRO_VERSION_MINOR; }
+int versionRevision() { return CITANDRO_VERSION_REVISION; }
+QString integerToText(int value) { return QString::number(value); }
+
+} // namespace toolkit

@@ -1,0 +1,14 @@
+// The application's title and version numbers, and integer to text.
+#pragma once
+
+#include <QString>
+
+namespace toolkit {
+
+QString title(); // "Citandro"
+int versionMajor();
+int versionMinor();
+int versionRevision();
+QString integerToText(int value); // decimal digits, a minus sign if negative, no blank
+
+} // namespace toolkit

@@ -1,0 +1,22 @@
+#include "toolkit/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace toolkit {
+
+bool putClipboardText(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    if (text.isEmpty())
+        return true;
+    auto* data = new QMimeData; // text/plain and nothing else
+    data->setText(text);
+    clipboard->setMimeData(data);
+    // Where the platform keeps an owner, a refused selection shows here.
+    return clipboard->text() == text;
+}
+
+} // namespace toolkit

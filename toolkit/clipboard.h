@@ -1,0 +1,13 @@
+// The system clipboard, written as plain text only.
+#pragma once
+
+#include <QString>
+
+namespace toolkit {
+
+// Empties the clipboard, then puts `text` on it as plain text (nothing for an empty
+// text). Returns false when the platform did not take it, e.g. another program holds
+// the clipboard.
+bool putClipboardText(const QString& text);
+
+} // namespace toolkit

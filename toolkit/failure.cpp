@@ -1,0 +1,17 @@
+#include "toolkit/failure.h"
+
+#include "toolkit/application.h"
+
+#include <QMessageBox>
+
+namespace toolkit {
+
+void reportFailure(QWidget* parent, const QString& what)
+{
+    QMessageBox box(QMessageBox::Warning, title(), what, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("msgFailure"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace toolkit

@@ -1,0 +1,57 @@
+// Every window of the program is a single instance addressed by its name.
+// The registry knows how to build each one and holds the live instance, if any.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QMdiArea;
+
+namespace toolkit {
+
+enum class Placement {
+    ChildMaximized, // a child of the frame, opening maximized
+    ChildNormal,    // a child of the frame, opening at its design size
+    Dialog,         // a modeless top-level window without owner
+};
+
+struct WindowDesign {
+    QString name;
+    Placement placement;
+    std::function<QWidget*()> build; // builds the window afresh, its Load step included
+};
+
+class WindowRegistry : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowRegistry(QMdiArea* area, QObject* parent = nullptr);
+
+    void add(WindowDesign design);
+    bool knows(const QString& name) const;
+
+    // Builds the window if it is not open and shows it; if it is open, only brings it
+    // to the front and activates it, its texts untouched. Returns the window.
+    QWidget* show(const QString& name);
+
+    // The open window of that name, or nullptr.
+    QWidget* find(const QString& name) const;
+
+private:
+    QWidget* showChild(QWidget* window, Placement placement);
+
+    QMdiArea* m_area;
+    QHash<QString, WindowDesign> m_designs;
+    QHash<QString, QPointer<QWidget>> m_open;
+};
+
+// Discards a window and its texts: the next show builds it afresh.
+void unload(QWidget* window);
+
+// Brings an open window to the front and gives it the focus.
+void activate(QWidget* window);
+
+} // namespace toolkit
