@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Citandro with its tests and runs every test.
+# Installs what is missing, builds Citandro with its tests and runs every test:
+# once in the ordinary build, once built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON > /dev/null
-cmake --build build-tests -j"$(nproc)"
-cd build-tests
-ctest --output-on-failure
+
+run_suite() { # build folder, extra CMake options...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "$@" > /dev/null
+  cmake --build "$dir" -j"$(nproc)"
+  (cd "$dir" && ctest --output-on-failure)
+}
+
+echo "== Tests =="
+run_suite build-tests
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
+run_suite build-sanitize -DCITANDRO_SANITIZE=ON

@@ -99,9 +99,9 @@ private Q_SLOTS:
 
         keys({u"alt+a"_s, u"s"_s}); // Archivo, &Salir: the program ends at once, status 0
         QVERIFY(program.waitForFinished(10000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
         const QByteArray errors = program.readAllStandardError();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, errors.constData());
         QVERIFY2(!errors.contains("QWidget") && !errors.contains("QObject"), errors.constData());
     }
 };
