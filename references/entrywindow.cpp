@@ -2,6 +2,7 @@
 
 #include "references/compose.h"
 #include "references/layout.h"
+#include "references/resultbox.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/failure.h"
 #include "toolkit/registry.h"
@@ -9,7 +10,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <limits>
@@ -43,24 +43,6 @@ void paint(QWidget* w, quint32 designColour)
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, toolkit::colour(designColour));
     w->setPalette(p);
-}
-
-// Qt's line breaking slows down sharply on very long runs without a blank when it may
-// break both at words and anywhere; such a text is wrapped anywhere instead.
-void putResultText(QPlainTextEdit* box, const QString& text)
-{
-    constexpr qsizetype longestRun = 400;
-    qsizetype run = 0;
-    bool longRun = false;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > longestRun) {
-            longRun = true;
-            break;
-        }
-    }
-    box->setWordWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    box->setPlainText(text);
 }
 
 } // namespace
@@ -102,15 +84,11 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
     }
 
     QPushButton* resultButton = makeButton(u"cmdResultado"_s, u"Resultado ->"_s, layout.resultButton);
-    m_result = new QPlainTextEdit(this);
+    m_result = new ResultBox(this);
     m_result->setObjectName(u"txtResultado"_s);
     m_result->setAccessibleName(u"Resultado"_s);
     m_result->setFont(toolkit::arial(labelPoints));
     m_result->setGeometry(toolkit::pixels(layout.resultBox));
-    m_result->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_result->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_result->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_result->setTabChangesFocus(true); // Tab runs on to the buttons; Enter breaks the line
 
     const QFont noteFont = kind.notesInSystemFont ? toolkit::systemFont() : toolkit::arial(8.25);
     for (qsizetype i = 0; i < kind.notes.size(); ++i) {
@@ -157,7 +135,7 @@ void EntryWindow::cmdResultado_Click()
         QHash<QString, QString> values;
         for (const QLineEdit* box : std::as_const(m_fields))
             values.insert(box->objectName(), box->text());
-        putResultText(m_result, compose(m_kind.composition, values));
+        m_result->setReference(compose(m_kind.composition, values));
     });
 }
 
@@ -165,13 +143,13 @@ void EntryWindow::cmdBorrar_Click()
 {
     for (QLineEdit* box : std::as_const(m_fields))
         box->clear();
-    m_result->clear();
+    m_result->setReference({});
 }
 
 void EntryWindow::cmdCopiar_Click()
 {
     toolkit::guarded(this, [this] {
-        if (!toolkit::putClipboardText(m_result->toPlainText()))
+        if (!toolkit::putClipboardText(m_result->text()))
             toolkit::reportFailure(this, u"No se pudo poner el resultado en el portapapeles: "
                                          u"otro programa lo tiene ocupado. El texto sigue en la ventana; "
                                          u"vuelva a intentarlo."_s);

@@ -7,10 +7,11 @@
 #include <QWidget>
 
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace references {
+
+class ResultBox;
 
 class EntryWindow : public QWidget {
     Q_OBJECT
@@ -30,7 +31,7 @@ private:
 
     const Kind& m_kind;
     QList<QLineEdit*> m_fields; // in tab order
-    QPlainTextEdit* m_result = nullptr;
+    ResultBox* m_result = nullptr;
 };
 
 } // namespace references

@@ -231,6 +231,8 @@ private Q_SLOTS:
         QVERIFY(result(w)->toPlainText().isEmpty());
         QCOMPARE(QApplication::clipboard()->text(), u"A (1). T. C: E."_s);
         QVERIFY(w->isVisible());
+        click(w, u"cmdCopiar"_s); // the cleared box has nothing left to copy
+        QVERIFY(QApplication::clipboard()->text().isEmpty());
     }
 
     // Shown again while open: the same window, texts kept. After "Salir" or the close

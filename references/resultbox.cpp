@@ -1,0 +1,44 @@
+#include "references/resultbox.h"
+
+namespace references {
+
+namespace {
+
+// Qt's line breaking slows down sharply on very long runs without a blank when it may
+// break both at words and anywhere; such a text is wrapped anywhere instead.
+bool hasLongRun(const QString& text)
+{
+    constexpr qsizetype longestRun = 400;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > longestRun)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ResultBox::ResultBox(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true); // Tab runs on to the buttons; Enter breaks the line
+}
+
+void ResultBox::setReference(const QString& text)
+{
+    setWordWrapMode(hasLongRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setPlainText(text); // leaves the document unmodified
+    m_reference = text;
+}
+
+QString ResultBox::text() const
+{
+    return document()->isModified() ? toPlainText() : m_reference;
+}
+
+} // namespace references

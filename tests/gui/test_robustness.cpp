@@ -1,0 +1,168 @@
+// Bad input and long use through the real windows: every text is composed exactly as
+// it was pasted, nothing is cut, and windows that close leave nothing behind.
+#include "references/catalogue.h"
+#include "references/compose.h"
+#include "shell/mainwindow.h"
+#include "shell/menutable.h"
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A megabyte of words, so the result box wraps as it does for real text.
+QString megabyte()
+{
+    const QString word = u"palabra "_s;
+    return word.repeated((1 << 20) / word.size());
+}
+
+void click(QWidget* window, const QString& name)
+{
+    QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
+}
+
+// Pastes through the clipboard, as a user does, replacing the field's text.
+void paste(QLineEdit* box, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+QAction* menuAction(shell::MainWindow* frame, const QString& name)
+{
+    for (QAction* a : frame->findChildren<QAction*>(name))
+        if (!a->menu())
+            return a;
+    return nullptr;
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestRobustness : public QObject {
+    Q_OBJECT
+
+    QPointer<shell::MainWindow> frame;
+
+private Q_SLOTS:
+    void initTestCase() { shell::configure(*qApp); }
+
+    void init()
+    {
+        frame = new shell::MainWindow;
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+    }
+
+    void cleanup()
+    {
+        delete frame;
+        settle();
+    }
+
+    // Each field gets the row's text with its own number in front, so a field that
+    // lands in the wrong place, or twice, shows.
+    void badInputComposesExactly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a megabyte in every field") << megabyte();
+        QTest::newRow("beyond Latin-1") << u"😀 שלום عربى e\u0301 Ñandú 中文"_s;
+        QTest::newRow("control characters and line breaks") << u"a\nb\r\nc\td\u0001e\u007f\u0000f"_s;
+        QTest::newRow("markup and ampersands") << u"<b>x</b> &amp; & <i>y</i> <br>"_s;
+        QTest::newRow("leading and trailing blanks") << u"   x   "_s;
+    }
+
+    void badInputComposesExactly()
+    {
+        QFETCH(QString, text);
+        for (const references::Kind& kind : references::catalogue()) {
+            QWidget* window = frame->registry().show(kind.window);
+            QHash<QString, QString> typed;
+            for (qsizetype i = 0; i < kind.fields.size(); ++i) {
+                const QString value = QString::number(i) + u':' + text;
+                auto* box = window->findChild<QLineEdit*>(kind.fields[i].name);
+                paste(box, value);
+                QCOMPARE(box->text().size(), value.size());
+                typed.insert(kind.fields[i].name, value);
+            }
+            click(window, u"cmdResultado"_s);
+            click(window, u"cmdCopiar"_s);
+            QVERIFY2(QApplication::clipboard()->text() == references::compose(kind.composition, typed),
+                     qPrintable(kind.window));
+            click(window, u"cmdSalir"_s);
+            settle();
+        }
+    }
+
+    // Open, fill, compose, copy and close every window the menus open, many times,
+    // arranging in between: nothing stays behind once the windows are closed.
+    void longUseLeavesNothingBehind()
+    {
+        QList<const shell::MenuEntry*> shows;
+        for (const shell::MenuEntry& e : shell::menuTable())
+            if (e.action == shell::MenuAction::Show && frame->registry().knows(e.target))
+                shows.append(&e);
+
+        auto cycle = [&](int round) {
+            for (const shell::MenuEntry* e : shows) {
+                menuAction(frame, e->name)->trigger();
+                QWidget* window = frame->registry().find(e->target);
+                QVERIFY(window);
+                for (QLineEdit* box : window->findChildren<QLineEdit*>())
+                    box->setText(u"texto %1"_s.arg(round));
+                if (auto* compose = window->findChild<QPushButton*>(u"cmdResultado"_s)) {
+                    compose->click();
+                    window->findChild<QPushButton*>(u"cmdCopiar"_s)->click();
+                }
+            }
+            menuAction(frame, round % 2 ? u"mnuTile"_s : u"mnuCascade"_s)->trigger();
+            for (const shell::MenuEntry* e : shows)
+                if (QWidget* window = frame->registry().find(e->target))
+                    window->window() == frame ? frame->mdiArea()->activeSubWindow()->close() : window->close();
+            // Whatever the active window was, close every child left.
+            frame->mdiArea()->closeAllSubWindows();
+            settle();
+        };
+
+        cycle(0); // warm-up: caches, fonts, style objects
+        const qsizetype widgets = QApplication::allWidgets().size();
+        for (int round = 1; round <= 100; ++round) {
+            cycle(round);
+            QCOMPARE(QApplication::allWidgets().size(), widgets);
+        }
+        for (const shell::MenuEntry* e : shows)
+            QVERIFY(!frame->registry().find(e->target));
+    }
+
+    // Showing an open window again and again keeps one window and its texts.
+    void repeatedShowKeepsOneWindow()
+    {
+        QWidget* window = frame->registry().show(u"frmTipica"_s);
+        window->findChild<QLineEdit*>(u"txtAutor"_s)->setText(u"Mena"_s);
+        for (int i = 0; i < 50; ++i)
+            QCOMPARE(frame->registry().show(u"frmTipica"_s), window);
+        QCOMPARE(frame->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(window->findChild<QLineEdit*>(u"txtAutor"_s)->text(), u"Mena"_s);
+    }
+};
+
+QTEST_MAIN(TestRobustness)
+#include "test_robustness.moc"
