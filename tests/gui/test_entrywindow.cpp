@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -266,6 +267,17 @@ private Q_SLOTS:
         QVERIFY(fresh);
         QVERIFY(field(fresh, u"txtAutor"_s)->text().isEmpty());
         QVERIFY(result(fresh)->toPlainText().isEmpty());
+    }
+
+    // Qt's own texts appear in Spanish: a field's context menu.
+    void qtTextsInSpanish()
+    {
+        QWidget* w = open();
+        std::unique_ptr<QMenu> menu(field(w, u"txtAutor"_s)->createStandardContextMenu());
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            texts << a->text().remove(u'&').section(u'\t', 0, 0);
+        QVERIFY2(texts.contains(u"Deshacer"_s) && texts.contains(u"Pegar"_s), qPrintable(texts.join(u", "_s)));
     }
 
     // A failing operation is told to the user and the program goes on.
