@@ -134,11 +134,11 @@ private Q_SLOTS:
                 }
             }
             menuAction(frame, round % 2 ? u"mnuTile"_s : u"mnuCascade"_s)->trigger();
+            // The children with their close boxes, the dialogs (top-level windows) likewise.
+            frame->mdiArea()->closeAllSubWindows();
             for (const shell::MenuEntry* e : shows)
                 if (QWidget* window = frame->registry().find(e->target))
-                    window->window() == frame ? frame->mdiArea()->activeSubWindow()->close() : window->close();
-            // Whatever the active window was, close every child left.
-            frame->mdiArea()->closeAllSubWindows();
+                    window->close();
             settle();
         };
 
