@@ -16,6 +16,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     xdotool                  # drives the program by keyboard
     xclip                    # reads the clipboard from another process
     imagemagick              # screenshots
+    binutils-mingw-w64-i686  # windres: compiles the Windows version record to check it
   )
 fi
 
