@@ -15,6 +15,8 @@ class WindowScroller : public QScrollArea {
 public:
     QSize sizeHint() const override
     {
+        if (!widget())
+            return QScrollArea::sizeHint();
         const QMargins frame = contentsMargins();
         return widget()->minimumSize() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     }
