@@ -52,10 +52,11 @@ About::About()
 
 void About::Form_Load()
 {
+    using toolkit::integerToText;
     setWindowTitle(u"About "_s + toolkit::title());
-    findChild<QLabel*>(u"lblVersion"_s)->setText(u"Version "_s + toolkit::integerToText(toolkit::versionMajor())
-                                                 + u'.' + toolkit::integerToText(toolkit::versionMinor()) + u'.'
-                                                 + toolkit::integerToText(toolkit::versionRevision()));
+    findChild<QLabel*>(u"lblVersion"_s)
+        ->setText(u"Version "_s + integerToText(toolkit::versionMajor()) + u'.' + integerToText(toolkit::versionMinor())
+                  + u'.' + integerToText(toolkit::versionRevision()));
     findChild<QLabel*>(u"lblTitle"_s)->setText(toolkit::title());
 }
 
