@@ -16,6 +16,10 @@ if [[ "${1:-}" == "--tests" ]]; then
     xdotool                  # drives the program by keyboard
     xclip                    # reads the clipboard from another process
     imagemagick              # screenshots
+    binutils-mingw-w64-i686  # windres: compiles the Windows version record to check it
+    desktop-file-utils       # desktop-file-validate: checks the installed launcher
+    appstream                # appstreamcli: checks the installed AppStream description
+    dpkg-dev                 # dpkg-shlibdeps: the Debian package's dependencies (cpack -G DEB)
   )
 fi
 

@@ -1,7 +1,11 @@
 #include "shell/windows.h"
 
+#include "guide/guide.h"
 #include "references/catalogue.h"
 #include "references/entrywindow.h"
+#include "shell/about.h"
+#include "shell/advert.h"
+#include "shell/creditos.h"
 #include "shell/splash.h"
 #include "toolkit/registry.h"
 
@@ -17,6 +21,12 @@ void registerWindows(toolkit::WindowRegistry& registry)
     for (const references::Kind& kind : references::catalogue())
         registry.add({kind.window, kind.maximized ? Placement::ChildMaximized : Placement::ChildNormal,
                       [&kind] { return new references::EntryWindow(kind); }});
+
+    registry.add({u"frmCuerpo"_s, Placement::ChildNormal, [] { return new guide::Guide; }});
+
+    registry.add({u"frmAbout"_s, Placement::Dialog, [] { return new About; }});
+    registry.add({u"frmAdvert"_s, Placement::Dialog, [] { return new Advert; }});
+    registry.add({u"frmCreditos"_s, Placement::Dialog, [] { return new Creditos; }});
 }
 
 } // namespace shell

@@ -8,6 +8,20 @@ namespace toolkit {
 
 namespace {
 
+// Holds a child window and scrolls it when the frame is smaller. It asks for room
+// for the whole window: a window laid out from its design has no layout, so neither
+// it nor a plain QScrollArea (which also caps its hint) would ask for its design size.
+class WindowScroller : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const QMargins frame = contentsMargins();
+        return widget()->minimumSize() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    }
+};
+
 QMdiSubWindow* subWindowOf(QWidget* window)
 {
     for (QWidget* w = window; w; w = w->parentWidget())
@@ -74,7 +88,7 @@ QWidget* WindowRegistry::showChild(QWidget* window, Placement placement)
     // The window keeps its design size; when the frame is smaller, scroll bars
     // keep every control reachable instead of cutting it off.
     window->setMinimumSize(window->size());
-    auto* scroller = new QScrollArea;
+    auto* scroller = new WindowScroller;
     scroller->setObjectName(window->objectName() + QStringLiteral("Scroller"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);

@@ -1,6 +1,8 @@
 #!/bin/sh
-# Draws the program's icons: a closed book (the frame, 48/32/16), the cover page's
-# open book, and a page with lines for the entry windows.
+# Draws the program's icons: a closed book (the frame, 48/32/16, and citandro.ico for
+# the Windows build), the cover page's open book, a page with lines for the entry
+# windows, a card with quotation marks for the citation guide, and the pictures of the
+# About (an "i") and Warnings (a "!" in a triangle) dialogs.
 set -e
 cd "$(dirname "$0")"
 book() { # size, output
@@ -14,6 +16,7 @@ book() { # size, output
 book 48 citandro-48.png
 book 32 citandro-32.png
 book 16 citandro-16.png
+convert citandro-16.png citandro-32.png citandro-48.png citandro.ico
 
 convert -size 32x32 xc:none \
   -fill '#fefae0' -stroke '#bc6c25' -strokewidth 1 \
@@ -24,3 +27,18 @@ convert -size 32x32 xc:none \
   -stroke '#e63946' -draw 'line 10,8 22,8' -stroke '#457b9d' \
   -draw 'line 10,13 22,13' -draw 'line 10,18 22,18' -draw 'line 10,23 18,23' \
   -colors 16 PNG32:entry.png
+convert -size 32x32 xc:none \
+  -fill white -stroke '#457b9d' -strokewidth 1 -draw 'rectangle 3,4 28,27' \
+  -stroke none -fill '#e63946' \
+  -draw 'circle 10,12 10,15' -draw 'polygon 7,12 10,12 8,19' \
+  -draw 'circle 17,12 17,15' -draw 'polygon 14,12 17,12 15,19' \
+  -stroke '#457b9d' -draw 'line 7,22 24,22' -draw 'line 21,10 24,10' -draw 'line 21,15 24,15' \
+  -colors 16 PNG32:guide.png
+convert -size 32x32 xc:none \
+  -fill '#1d3557' -draw 'circle 16,16 16,1' \
+  -fill white -draw 'circle 16,9 16,11' -draw 'rectangle 14,14 18,25' \
+  -colors 16 PNG32:about.png
+convert -size 32x32 xc:none \
+  -fill '#ffd166' -stroke '#6b4f00' -strokewidth 1 -draw 'polygon 16,2 30,28 2,28' \
+  -stroke none -fill black -draw 'rectangle 15,10 17,20' -draw 'rectangle 15,23 17,25' \
+  -colors 16 PNG32:advert.png

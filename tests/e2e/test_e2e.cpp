@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -11,6 +12,7 @@ class TestEndToEnd : public QObject {
     Q_OBJECT
 
     QProcess xvfb;
+    QTemporaryDir runtimeDir;
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 
@@ -40,6 +42,39 @@ class TestEndToEnd : public QObject {
 
     QString frameTitle(const QString& id) { return tool(u"xdotool"_s, {u"getwindowname"_s, id}); }
 
+    // The visible top-level window of exactly that title, if any.
+    QString window(const QString& title)
+    {
+        return tool(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + title + u'$'})
+            .section(u'\n', 0, 0);
+    }
+
+    // Starts the program and gives its frame the keyboard; returns the frame.
+    QString start()
+    {
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(CITANDRO_EXECUTABLE), {});
+        if (!program.waitForStarted())
+            return {};
+        const QString frame = frameWindow();
+        if (!frame.isEmpty())
+            focus(frame);
+        return frame;
+    }
+
+    void focus(const QString& id) { tool(u"xdotool"_s, {u"windowfocus"_s, u"--sync"_s, id}); }
+
+    // "&Salir" from Archivo: the program ends at once with status 0, quietly.
+    void endBySalir()
+    {
+        keys({u"alt+a"_s, u"s"_s});
+        QVERIFY(program.waitForFinished(10000));
+        const QByteArray errors = program.readAllStandardError();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, errors.constData());
+        QVERIFY2(errors.isEmpty(), errors.constData()); // not a single warning from Qt
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -55,6 +90,7 @@ private Q_SLOTS:
         QVERIFY(xvfb.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(display)), 10000);
         env.insert(u"DISPLAY"_s, u":%1"_s.arg(display));
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir.path()); // as a desktop session provides
         env.remove(u"QT_QPA_PLATFORM"_s);
     }
 
@@ -71,14 +107,9 @@ private Q_SLOTS:
     // Start, the cover page, one reference typed and copied, then "&Salir".
     void typicalBookByKeyboard()
     {
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(CITANDRO_EXECUTABLE), {});
-        QVERIFY(program.waitForStarted());
-
-        const QString frame = frameWindow();
+        const QString frame = start();
         QVERIFY2(!frame.isEmpty(), "the frame never appeared");
         QCOMPARE(frameTitle(frame), u"Citandro - [Portada]"_s);
-        tool(u"xdotool"_s, {u"windowfocus"_s, u"--sync"_s, frame});
 
         keys({u"alt+l"_s, u"e"_s}); // Libros, &Entrada típica: un autor
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Entrada típica]"_s, 10000);
@@ -97,12 +128,44 @@ private Q_SLOTS:
         keys({u"Tab"_s, u"space"_s}); // "Salir" closes the window; the cover page is back in front
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Portada]"_s, 10000);
 
-        keys({u"alt+a"_s, u"s"_s}); // Archivo, &Salir: the program ends at once, status 0
-        QVERIFY(program.waitForFinished(10000));
-        const QByteArray errors = program.readAllStandardError();
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == 0, errors.constData());
-        QVERIFY2(!errors.contains("QWidget") && !errors.contains("QObject"), errors.constData());
+        endBySalir();
+    }
+
+    // The guide from Archivo and the help dialogs from Ayuda, by their access keys; Enter
+    // and Esc close a dialog, and "&Salir" ends the program with a dialog still open.
+    void guideAndDialogsByKeyboard()
+    {
+        const QString frame = start();
+        QVERIFY2(!frame.isEmpty(), "the frame never appeared");
+
+        keys({u"alt+a"_s, u"c"_s}); // Archivo, &Cómo citar en el texto: maximized like the cover page
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Cómo citar en el cuerpo del trabajo]"_s, 10000);
+        keys({u"ctrl+w"_s}); // the child window's own close key
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Portada]"_s, 10000);
+
+        // Archivo, Artículos and Ayuda share the access key A, and Alt+A cycles through
+        // them: Ayuda is reached from its neighbour Ventanas instead.
+        const struct {
+            QString entry; // its access key in Ayuda
+            QString title;
+            QString closeKey;
+        } dialogs[] = {
+            {u"a"_s, u"About Citandro"_s, u"Return"_s},
+            {u"d"_s, u"Advertencia"_s, u"Escape"_s},
+        };
+        for (const auto& d : dialogs) {
+            focus(frame);
+            keys({u"alt+v"_s, u"Right"_s, d.entry});
+            QTRY_VERIFY2_WITH_TIMEOUT(!window(d.title).isEmpty(), qPrintable(d.title), 10000);
+            keys({d.closeKey});
+            QTRY_VERIFY2_WITH_TIMEOUT(window(d.title).isEmpty(), qPrintable(d.closeKey), 10000);
+        }
+
+        focus(frame);
+        keys({u"alt+v"_s, u"Right"_s, u"c"_s});
+        QTRY_VERIFY_WITH_TIMEOUT(!window(u"Créditos"_s).isEmpty(), 10000);
+        focus(frame); // the frame stays usable beside the dialog
+        endBySalir();
     }
 };
 

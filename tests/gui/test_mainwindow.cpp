@@ -32,6 +32,11 @@ QStringList describe(const QList<QAction*>& actions, int depth = 0)
     return lines;
 }
 
+QList<QPointer<QWidget>> toPointers(const QWidgetList& widgets)
+{
+    return {widgets.cbegin(), widgets.cend()};
+}
+
 QAction* action(shell::MainWindow* frame, const QString& name)
 {
     for (QAction* a : frame->findChildren<QAction*>(name))
@@ -61,7 +66,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(frame));
     }
 
-    void cleanup() { delete frame; }
+    void cleanup()
+    {
+        delete frame;
+        // The help dialogs have no owner: they outlive the frame, so they go one by one.
+        for (const QPointer<QWidget>& w : toPointers(QApplication::topLevelWidgets()))
+            if (w && !w->parent())
+                delete w;
+    }
 
     void frameAndCoverPage()
     {
@@ -145,7 +157,7 @@ private Q_SLOTS:
     // brings the same window to the front.
     void entriesShowTheirWindowOnce()
     {
-        int shown = 0;
+        int children = 0;
         for (const shell::MenuEntry& e : shell::menuTable()) {
             if (e.action != shell::MenuAction::Show || !frame->registry().knows(e.target))
                 continue;
@@ -155,11 +167,18 @@ private Q_SLOTS:
             QCOMPARE(w->objectName(), e.target);
             choose(e.name);
             QCOMPARE(frame->registry().find(e.target), w);
-            ++shown;
+            if (w->isWindow()) { // a help dialog: one top-level window of that name
+                int copies = 0;
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    copies += top->objectName() == e.target && top->isVisible();
+                QCOMPARE(copies, 1);
+            } else {
+                ++children;
+            }
         }
-        QVERIFY(shown >= 1);
-        // The cover page plus one of each, no second copies.
-        QCOMPARE(area()->subWindowList().size(), 1 + shown);
+        QVERIFY(children >= 1);
+        // The cover page plus one of each child, no second copies.
+        QCOMPARE(area()->subWindowList().size(), 1 + children);
     }
 
     void showAgainBringsToFrontWithTexts()

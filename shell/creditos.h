@@ -1,0 +1,14 @@
+// The Credits dialog frmCreditos: the guides to the APA norms that were consulted.
+#pragma once
+
+#include "shell/helpdialog.h"
+
+namespace shell {
+
+class Creditos : public HelpDialog {
+    Q_OBJECT
+public:
+    Creditos();
+};
+
+} // namespace shell

@@ -1,0 +1,84 @@
+#include "shell/helpdialog.h"
+
+#include "toolkit/registry.h"
+#include "toolkit/units.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace shell {
+
+namespace {
+constexpr int clientWidth = 5730;              // twips
+constexpr QPoint storedPosition{2340, 1935};   // twips, on the screen
+constexpr QPoint picturePlace{240, 240};       // twips
+constexpr int pictureBorder = 2;               // pixels: the sunken 3D border of a picture box
+} // namespace
+
+HelpDialog::HelpDialog(const DialogDesign& design)
+    : QDialog(nullptr) // no owner: closing the frame leaves the dialog open
+    , m_lines(design.lines)
+{
+    // A fixed dialog border: a title bar with the close box only, no resizing.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(design.caption);
+    if (!design.windowIcon.isNull())
+        setWindowIcon(design.windowIcon);
+    setFixedSize(toolkit::pixels(clientWidth), toolkit::pixels(design.clientHeight));
+    move(toolkit::pixels(storedPosition.x()), toolkit::pixels(storedPosition.y()));
+
+    // The picture box sizes itself to its picture, border included.
+    auto* picture = new QLabel(this);
+    picture->setObjectName(u"picIcon"_s);
+    picture->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    const QPixmap image(design.picture);
+    picture->setPixmap(image);
+    picture->setGeometry(QRect(toolkit::pixels(picturePlace.x()), toolkit::pixels(picturePlace.y()),
+                               image.width() + 2 * pictureBorder, image.height() + 2 * pictureBorder));
+
+    for (const DialogText& t : design.texts) {
+        auto* label = new QLabel(this);
+        label->setObjectName(t.name);
+        label->setTextFormat(Qt::PlainText); // addresses stay text, never links or markup
+        label->setText(t.text);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        // The boxes were sized for the platform's own face. Where the substitute
+        // wraps into more lines than a box holds, the box grows downwards, so no
+        // line is ever cut off.
+        QRect box = toolkit::pixels(t.twips);
+        box.setHeight(std::max(box.height(), label->heightForWidth(box.width())));
+        label->setGeometry(box);
+    }
+
+    auto* ok = new QPushButton(u"OK"_s, this);
+    ok->setObjectName(u"cmdOK"_s);
+    ok->setDefault(true); // Enter presses it; Esc rejects the dialog, which closes it as well
+    ok->setGeometry(toolkit::pixels(design.okButton));
+    connect(ok, &QPushButton::clicked, this, &HelpDialog::cmdOK_Click);
+}
+
+void HelpDialog::cmdOK_Click()
+{
+    toolkit::unload(this);
+}
+
+void HelpDialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    for (const DialogLine& line : std::as_const(m_lines)) {
+        const int left = toolkit::pixels(line.left);
+        const int right = toolkit::pixels(line.right);
+        painter.fillRect(QRect(left, toolkit::pixels(line.top), right - left, line.width), toolkit::colour(line.colour));
+    }
+}
+
+} // namespace shell

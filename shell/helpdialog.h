@@ -1,0 +1,57 @@
+// What the three help dialogs (About, Warnings, Credits) share: a fixed, modeless
+// top-level window without owner, an icon picture at the top left, labels of fixed
+// text, horizontal lines drawn on the dialog, and "OK", which is both the default and
+// the cancel button, so Enter and Esc close the dialog wherever the focus is.
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <QList>
+#include <QRect>
+
+namespace shell {
+
+struct DialogText {
+    QString name;
+    QString text;
+    QRect twips; // left, top, width, height within the client area
+};
+
+// The dialogs' lines are all horizontal. A line `width` pixels wide covers the rows
+// from `top` downwards; lines are drawn in the order given, a later one over an
+// earlier one.
+struct DialogLine {
+    QString name;
+    int left;  // twips
+    int right; // twips, not included
+    int top;   // twips
+    quint32 colour; // the design's colour notation
+    int width = 1;  // pixels
+};
+
+struct DialogDesign {
+    QString caption;
+    int clientHeight; // twips; every help dialog is 5730 twips wide
+    QString picture;  // the image of picIcon
+    QIcon windowIcon; // none for a dialog without a window icon
+    QList<DialogText> texts;
+    QList<DialogLine> lines;
+    QRect okButton; // twips
+};
+
+class HelpDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpDialog(const DialogDesign& design);
+
+public Q_SLOTS:
+    void cmdOK_Click(); // unloads the dialog
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<DialogLine> m_lines;
+};
+
+} // namespace shell
