@@ -135,8 +135,12 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
     connect(copy, &QPushButton::clicked, this, &EntryWindow::cmdCopiar_Click);
     connect(exit, &QPushButton::clicked, this, &EntryWindow::cmdSalir_Click);
 
-    if (!m_fields.isEmpty())
+    // Whoever gives the window the focus (the MDI area activating it, at normal size or
+    // maximized) puts it into the first field.
+    if (!m_fields.isEmpty()) {
+        setFocusProxy(m_fields.first());
         m_fields.first()->setFocus();
+    }
 }
 
 QPushButton* EntryWindow::makeButton(const QString& name, const QString& caption, const QRect& twips)
