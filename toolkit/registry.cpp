@@ -16,6 +16,18 @@ QMdiSubWindow* subWindowOf(QWidget* window)
     return nullptr;
 }
 
+// Holds a child window at its design size. Qt's scroll area would ask for at most
+// 36 x 24 lines of text, and a window without a layout has no size hint at all: the
+// child would open as a small scrolled corner. This one asks for the whole window.
+class DesignSizeScroller : public QScrollArea {
+public:
+    explicit DesignSizeScroller(QSize design) : m_design(design) {}
+    QSize sizeHint() const override { return m_design + QSize(2 * frameWidth(), 2 * frameWidth()); }
+
+private:
+    QSize m_design;
+};
+
 } // namespace
 
 WindowRegistry::WindowRegistry(QMdiArea* area, QObject* parent)
@@ -74,7 +86,7 @@ QWidget* WindowRegistry::showChild(QWidget* window, Placement placement)
     // The window keeps its design size; when the frame is smaller, scroll bars
     // keep every control reachable instead of cutting it off.
     window->setMinimumSize(window->size());
-    auto* scroller = new QScrollArea;
+    auto* scroller = new DesignSizeScroller(window->size());
     scroller->setObjectName(window->objectName() + QStringLiteral("Scroller"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);

@@ -111,8 +111,11 @@ private Q_SLOTS:
         QCOMPARE(frame->mdiArea()->activeSubWindow(), sub);
         QCOMPARE(sub->windowTitle(), kind.caption);
         QCOMPARE(sub->isMaximized(), kind.maximized);
-        if (!kind.maximized)
-            QCOMPARE(w->size(), QSize(toolkit::pixels(kind.width), toolkit::pixels(kind.height)));
+        if (!kind.maximized) { // the whole client area shows, without scroll bars
+            const QSize design(toolkit::pixels(kind.width), toolkit::pixels(kind.height));
+            QCOMPARE(w->size(), design);
+            QCOMPARE(sub->widget()->size(), design);
+        }
         QCOMPARE(child<QLabel>(w, u"lblHeading"_s)->text(), kind.heading);
         QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>(w, kind.fields.first().name));
     }
