@@ -7,6 +7,7 @@
 #include "toolkit/registry.h"
 #include "toolkit/units.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,7 +34,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     label->setText(text);
     label->setFont(font);
     label->setAlignment(alignment);
-    label->setWordWrap(twips.height() > scheme::labelHeight + 120); // a box of two lines wraps
+    label->setWordWrap(toolkit::pixels(twips.height()) >= 2 * QFontMetrics(font).height()); // room for two lines
     label->setGeometry(toolkit::pixels(twips));
     return label;
 }

@@ -199,8 +199,8 @@ private Q_SLOTS:
         }
     }
 
-    // No text is cut off: a one-line label's text is no wider than its box, and a
-    // label of several lines wraps within its box.
+    // No text is cut off: a one-line label's text is no wider than its box and its
+    // line no taller, and a label of several lines wraps within its box.
     void labelsFitTheirBoxes_data() { kinds_data(); }
     void labelsFitTheirBoxes()
     {
@@ -217,6 +217,7 @@ private Q_SLOTS:
                 QVERIFY2(needed.height() <= label->height(), qPrintable(what));
             } else {
                 QVERIFY2(fm.horizontalAdvance(label->text()) <= label->width(), qPrintable(what));
+                QVERIFY2(fm.height() <= label->height(), qPrintable(what)); // descenders included
             }
         }
     }

@@ -404,12 +404,13 @@ private Q_SLOTS:
             QVERIFY2(entries.value(kind.window) == 1, qPrintable(kind.window));
     }
 
-    // The typical book stands 120 twips right of the common scheme, vertically exact.
+    // The typical book stands 120 twips right of the common scheme, vertically exact
+    // but for the heading: 405 high, not 375, holds the descenders of its Arial 18.
     void typicalBookPlaces()
     {
         const Kind& kind = *findKind(u"frmTipica"_s);
         const KindLayout l = layoutOf(kind);
-        QCOMPARE(l.heading, QRect(480, 360, 6255, 375));
+        QCOMPARE(l.heading, QRect(480, 360, 6255, 405));
         const int tops[] = {1080, 1680, 2280, 2880, 3480};
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(l.fields[i].box.topLeft(), QPoint(2400, tops[i]));
