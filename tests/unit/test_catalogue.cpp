@@ -565,8 +565,8 @@ private Q_SLOTS:
             QCOMPARE(l.fields[i].box.left(), l.resultBox.left());
     }
 
-    // Each section caption stands directly above the first box of its group, below
-    // everything of the group before.
+    // Each section caption stands directly above the first box of its group, with some
+    // room between it and the group before.
     void sectionCaptions_data()
     {
         QTest::addColumn<QString>("window");
@@ -591,7 +591,7 @@ private Q_SLOTS:
             QVERIFY(caption.bottom() < l.fields[i].box.top());
             QVERIFY(l.fields[i].box.top() - caption.bottom() < 120); // directly above
             const QRect before = i == 0 ? l.heading : l.fields[i - 1].box.united(l.fields[i - 1].label);
-            QVERIFY(before.bottom() < caption.top());
+            QVERIFY(caption.top() - before.bottom() > 120); // set apart from the group before
         }
     }
 
