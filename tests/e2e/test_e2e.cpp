@@ -32,7 +32,21 @@ class TestEndToEnd : public QObject {
     }
 
     void keys(const QStringList& names) { tool(u"xdotool"_s, QStringList{u"key"_s, u"--delay"_s, u"60"_s} + names); }
-    void type(const QString& text) { tool(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"20"_s, text}); }
+    // xdotool types a letter that the keyboard map lacks (ñ, á) by binding it to a spare
+    // key for the moment, then restoring the map. A busy program may read the map only
+    // after it is restored and lose the letter, so such letters are typed slowly.
+    void type(const QString& text)
+    {
+        qsizetype start = 0;
+        while (start < text.size()) {
+            const bool ascii = text[start].unicode() < 0x80;
+            qsizetype end = start + 1;
+            while (ascii && end < text.size() && text[end].unicode() < 0x80)
+                ++end;
+            tool(u"xdotool"_s, {u"type"_s, u"--delay"_s, ascii ? u"20"_s : u"250"_s, text.mid(start, end - start)});
+            start = end;
+        }
+    }
     // Blanks at either end belong to the reference (the anthology's ends with one).
     QString clipboard() { return output(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s}); }
 
