@@ -8,6 +8,7 @@
 #include "toolkit/registry.h"
 #include "toolkit/units.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,7 +34,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     label->setText(text);
     label->setFont(font);
     label->setAlignment(alignment);
-    label->setWordWrap(twips.height() > scheme::labelHeight + 120); // a box of two lines wraps
+    label->setWordWrap(toolkit::pixels(twips.height()) >= 2 * QFontMetrics(font).height()); // room for two lines
     label->setGeometry(toolkit::pixels(twips));
     return label;
 }
@@ -113,8 +114,12 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
     connect(copy, &QPushButton::clicked, this, &EntryWindow::cmdCopiar_Click);
     connect(exit, &QPushButton::clicked, this, &EntryWindow::cmdSalir_Click);
 
-    if (!m_fields.isEmpty())
+    // Whoever gives the window the focus (the MDI area activating it, at normal size or
+    // maximized) puts it into the first field.
+    if (!m_fields.isEmpty()) {
+        setFocusProxy(m_fields.first());
         m_fields.first()->setFocus();
+    }
 }
 
 QPushButton* EntryWindow::makeButton(const QString& name, const QString& caption, const QRect& twips)

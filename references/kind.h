@@ -44,6 +44,7 @@ struct Note {
     QString text;
     int height = 0;
     bool centred = true;
+    int width = 0; // a note wider than the content; it keeps its left edge
 };
 
 // A blue caption heading a group of fields (two-section kinds).

@@ -58,7 +58,8 @@ KindLayout layoutOf(const Kind& kind)
     int buttonsTop = resultTop + buttonGap;
     for (qsizetype i = 0; i < kind.notes.size(); ++i) {
         const int top = i < kind.noteTops.size() ? kind.noteTops[i] : resultTop + noteGap + noteStep * int(i);
-        const QRect note(left, top, contentWidth, orDefault(kind.notes[i].height, noteHeight));
+        const Note& n = kind.notes[i];
+        const QRect note(left, top, orDefault(n.width, contentWidth), orDefault(n.height, noteHeight));
         out.notes.append(note);
         buttonsTop = std::max(buttonsTop, note.bottom() + 1 + buttonClearance);
     }

@@ -16,8 +16,8 @@ class TestEndToEnd : public QObject {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 
-    // Runs a tool against the virtual display; returns what it printed.
-    QString tool(const QString& name, const QStringList& args, int timeoutMs = 10000)
+    // Runs a tool against the virtual display; returns what it printed, exactly.
+    QString output(const QString& name, const QStringList& args, int timeoutMs = 10000)
     {
         QProcess p;
         p.setProcessEnvironment(env);
@@ -26,12 +26,31 @@ class TestEndToEnd : public QObject {
             p.kill();
             p.waitForFinished();
         }
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QString tool(const QString& name, const QStringList& args, int timeoutMs = 10000)
+    {
+        return output(name, args, timeoutMs).trimmed();
     }
 
     void keys(const QStringList& names) { tool(u"xdotool"_s, QStringList{u"key"_s, u"--delay"_s, u"60"_s} + names); }
-    void type(const QString& text) { tool(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"20"_s, text}); }
-    QString clipboard() { return tool(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s}); }
+    // xdotool types a letter that the keyboard map lacks (ñ, á) by binding it to a spare
+    // key for the moment, then restoring the map. A busy program may read the map only
+    // after it is restored and lose the letter, so such letters are typed slowly.
+    void type(const QString& text)
+    {
+        qsizetype start = 0;
+        while (start < text.size()) {
+            const bool ascii = text[start].unicode() < 0x80;
+            qsizetype end = start + 1;
+            while (ascii && end < text.size() && text[end].unicode() < 0x80)
+                ++end;
+            tool(u"xdotool"_s, {u"type"_s, u"--delay"_s, ascii ? u"20"_s : u"250"_s, text.mid(start, end - start)});
+            start = end;
+        }
+    }
+    // Blanks at either end belong to the reference (the anthology's ends with one).
+    QString clipboard() { return output(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s}); }
 
     // The frame, once it is mapped; its title carries the maximized child's caption.
     QString frameWindow()
@@ -56,7 +75,7 @@ class TestEndToEnd : public QObject {
         program.start(QStringLiteral(CITANDRO_EXECUTABLE), {});
         if (!program.waitForStarted())
             return {};
-        const QString frame = frameWindow();
+        frame = frameWindow();
         if (!frame.isEmpty())
             focus(frame);
         return frame;
@@ -73,6 +92,19 @@ class TestEndToEnd : public QObject {
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.exitCode() == 0, errors.constData());
         QVERIFY2(errors.isEmpty(), errors.constData()); // not a single warning from Qt
+    }
+
+    QString frame; // the frame's window id
+
+    // Types the fields in tab order, composes and copies.
+    void fillComposeAndCopy(const QStringList& fields)
+    {
+        for (const QString& text : fields) {
+            type(text);
+            keys({u"Tab"_s});
+        }
+        keys({u"space"_s});                               // "Resultado ->"
+        keys({u"Tab"_s, u"Tab"_s, u"Tab"_s, u"space"_s}); // past the result box and "Borrar" to "Copiar"
     }
 
 private Q_SLOTS:
@@ -104,30 +136,83 @@ private Q_SLOTS:
         xvfb.waitForFinished();
     }
 
-    // Start, the cover page, one reference typed and copied, then "&Salir".
+    // Start, the cover page, one reference typed and copied, the window closed again.
     void typicalBookByKeyboard()
     {
-        const QString frame = start();
-        QVERIFY2(!frame.isEmpty(), "the frame never appeared");
+        QVERIFY2(!start().isEmpty(), "the frame never appeared");
         QCOMPARE(frameTitle(frame), u"Citandro - [Portada]"_s);
 
         keys({u"alt+l"_s, u"e"_s}); // Libros, &Entrada típica: un autor
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Entrada típica]"_s, 10000);
 
-        const QStringList fields = {u"Peña, B."_s, u"2001"_s, u"La lectura en voz alta"_s, u"Quito"_s,
-                                    u"Editorial <Andina> & Cía"_s};
-        for (const QString& text : fields) {
-            type(text);
-            keys({u"Tab"_s});
-        }
-        keys({u"space"_s});                                // "Resultado ->"
-        keys({u"Tab"_s, u"Tab"_s, u"Tab"_s, u"space"_s});  // past the result box and "Borrar" to "Copiar"
+        fillComposeAndCopy({u"Peña, B."_s, u"2001"_s, u"La lectura en voz alta"_s, u"Quito"_s,
+                            u"Editorial <Andina> & Cía"_s});
         const QString expected = u"Peña, B. (2001). La lectura en voz alta. Quito: Editorial <Andina> & Cía."_s;
         QTRY_COMPARE_WITH_TIMEOUT(clipboard(), expected, 10000);
 
         keys({u"Tab"_s, u"space"_s}); // "Salir" closes the window; the cover page is back in front
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Portada]"_s, 10000);
+    }
 
+    // Kinds of other menus and submenus, reached by their access keys. The maximized
+    // cover page makes each window open maximized, so the frame's title names it.
+    void kindsByAccessKeys_data()
+    {
+        QTest::addColumn<QStringList>("menuKeys");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("expected");
+
+        // Archivo, Artículos and Ayuda share the access key A. Alt alone hands the menu
+        // bar to the keyboard on its first menu, Archivo; "a" then opens the next menu
+        // with that key, Artículos.
+        QTest::newRow("Artículos > De Revista > Revista mensual")
+            << QStringList{u"alt"_s, u"a"_s, u"r"_s, u"m"_s} << u"Artículo en revista mensual"_s
+            << QStringList{u"Paz, L."_s, u"Cómo duermen las aves"_s, u"Cuadernos del Bosque Alto"_s,
+                           u"1999, mayo"_s, u"30-34"_s}
+            << u"Paz, L. (1999, mayo). Cómo duermen las aves. Cuadernos del Bosque Alto, pp. 30-34."_s;
+        // Two Libros entries share L: each press marks the next of them, Enter chooses.
+        QTest::newRow("Libros > Libro en antología, two sections")
+            << QStringList{u"alt+l"_s, u"l"_s, u"Return"_s} << u"Item en antología"_s
+            << QStringList{u"Ruiz, A."_s, u"El agua en la ciudad"_s, u"B. Mena"_s, u"1999"_s,
+                           u"Ensayos sobre el paisaje"_s, u"45-67"_s, u"Bogotá"_s, u"Editorial Sur"_s}
+            << u"Ruiz, A. (1999). El agua en la ciudad. En B. Mena (ed.), Ensayos sobre el paisaje (pp. 45-67). "
+               u"Bogotá: Editorial Sur. "_s;
+        QTest::newRow("Libros > Libro reimpreso, the second L")
+            << QStringList{u"alt+l"_s, u"l"_s, u"l"_s, u"Return"_s} << u"Libro reimpreso"_s
+            << QStringList{u"Soto, C."_s, u"La lluvia"_s, u"1952"_s, u"D. Vega"_s, u"1988"_s, u"Relatos del sur"_s,
+                           u"10-25"_s, u"Santiago"_s, u"Editorial Cumbre"_s}
+            << u"Soto, C. (1988). La lluvia. En D. Vega (Ed.), Relatos del sur (pp. 10-25). Santiago: "
+               u"Editorial Cumbre. (Original publicado en 1952.)"_s;
+        QTest::newRow("Otros > Entrevistas")
+            << QStringList{u"alt+o"_s, u"e"_s} << u"Entrevistas"_s
+            << QStringList{u"Paredes, J."_s, u"Conversación sobre la escuela rural"_s,
+                           u"Boletín de Maestros Rurales"_s, u"12"_s, u"45-51"_s, u"1998"_s}
+            << u"Paredes, J. (1998). Conversación sobre la escuela rural. Boletín de Maestros Rurales, 12, 45-51."_s;
+    }
+
+    void kindsByAccessKeys()
+    {
+        QFETCH(QStringList, menuKeys);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, expected);
+        QVERIFY2(program.state() == QProcess::Running, "the program ended early");
+
+        keys(menuKeys);
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [%1]"_s.arg(caption), 10000);
+        fillComposeAndCopy(fields);
+        QTRY_COMPARE_WITH_TIMEOUT(clipboard(), expected, 10000);
+
+        keys({u"Tab"_s, u"space"_s}); // "Salir"
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Portada]"_s, 10000);
+    }
+
+    // "&Salir" ends the program at once, status 0. The last access key through the
+    // shortcuts was not A, so alt+a opens Archivo, the first menu with that key.
+    void salirEndsTheProgram()
+    {
+        QVERIFY2(program.state() == QProcess::Running, "the program ended early");
         endBySalir();
     }
 
@@ -135,8 +220,7 @@ private Q_SLOTS:
     // and Esc close a dialog, and "&Salir" ends the program with a dialog still open.
     void guideAndDialogsByKeyboard()
     {
-        const QString frame = start();
-        QVERIFY2(!frame.isEmpty(), "the frame never appeared");
+        QVERIFY2(!start().isEmpty(), "the frame never appeared");
 
         keys({u"alt+a"_s, u"c"_s}); // Archivo, &Cómo citar en el texto: maximized like the cover page
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Cómo citar en el cuerpo del trabajo]"_s, 10000);

@@ -5,6 +5,7 @@
 #include "references/layout.h"
 #include "shell/menutable.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -47,6 +48,135 @@ private Q_SLOTS:
             << u"frmTipica"_s
             << u"txtAutor=Mena, B.|txtAño=2001|txtTitulo=La lectura en voz alta|txtCiudad=Quito|txtEditorial=Editorial Andina"_s
             << u"Mena, B. (2001). La lectura en voz alta. Quito: Editorial Andina."_s;
+        QTest::newRow("frmVarios")
+            << u"frmVarios"_s
+            << u"txtAutor=Ruiz, A., Mena, B. y Soto, C.|txtAño=1998|txtTitulo=Historia de los puertos andinos|"
+               u"txtCiudad=Lima|txtEditorial=Editorial Costa"_s
+            << u"Ruiz, A., Mena, B. y Soto, C. (1998). Historia de los puertos andinos. Lima: Editorial Costa."_s;
+        QTest::newRow("frmCorporativa")
+            << u"frmCorporativa"_s
+            << u"txtAutor=Centro de Estudios Andinos|txtAño=2001|txtTitulo=Informe anual de actividades|"
+               u"txtCiudad=Quito|txtEditorial=Ediciones del Centro"_s
+            << u"Centro de Estudios Andinos (2001). Informe anual de actividades. Quito: Ediciones del Centro."_s;
+        QTest::newRow("frmAnonimo")
+            << u"frmAnonimo"_s
+            << u"txtAño=1995|txtTitulo=Diccionario básico de la lengua|txtCiudad=Madrid|txtEditorial=Editorial Faro"_s
+            << u"Diccionario básico de la lengua (1995). Madrid: Editorial Faro."_s;
+        QTest::newRow("frmItem")
+            << u"frmItem"_s
+            << u"txtAutor1=Ruiz, A.|txtTitulo2=El agua en la ciudad|txtAutor2=B. Mena|txtAño=1999|"
+               u"txtTitulo1=Ensayos sobre el paisaje|txtPaginas=45-67|txtCiudad=Bogotá|txtEditorial=Editorial Sur"_s
+            << u"Ruiz, A. (1999). El agua en la ciudad. En B. Mena (ed.), Ensayos sobre el paisaje (pp. 45-67). "
+               u"Bogotá: Editorial Sur. "_s;
+        QTest::newRow("frmReimpreso")
+            << u"frmReimpreso"_s
+            << u"txtAutor1=Soto, C.|txtTitulo1=La lluvia|txtAño1=1952|txtAutor2=D. Vega|txtAño2=1988|"
+               u"txtTitulo2=Relatos del sur|txtPaginas=10-25|txtCiudad=Santiago|txtEditorial=Editorial Cumbre"_s
+            << u"Soto, C. (1988). La lluvia. En D. Vega (Ed.), Relatos del sur (pp. 10-25). Santiago: Editorial Cumbre. "
+               u"(Original publicado en 1952.)"_s;
+        QTest::newRow("frmVolumenes")
+            << u"frmVolumenes"_s
+            << u"txtAutor=Vega, D.|txtAño=1990|txtTitulo=Enciclopedia de la pesca|txtCiudad=Caracas|"
+               u"txtEditorial=Editorial Delta|txtVolumenes=1-4"_s
+            << u"Vega, D. (Ed.). (1990). Enciclopedia de la pesca (Vols. 1-4). Caracas: Editorial Delta."_s;
+        QTest::newRow("frmEditor")
+            << u"frmEditor"_s
+            << u"txtAutor=Mena, B.|txtAño=1994|txtTitulo=Voces del altiplano|txtCiudad=La Paz|txtEditorial=Editorial Cima"_s
+            << u"Mena, B. (Ed.). (1994). Voces del altiplano. La Paz: Editorial Cima."_s;
+        QTest::newRow("frmEdicion")
+            << u"frmEdicion"_s
+            << u"txtAutor=Ruiz, A.|txtAño=1997|txtTitulo=Manual de redacción|txtEdicion=3a.|txtCiudad=México|"
+               u"txtEditorial=Editorial Norte"_s
+            << u"Ruiz, A. (1997). Manual de redacción (3a. edición). México: Editorial Norte."_s;
+        QTest::newRow("frmTraducido")
+            << u"frmTraducido"_s
+            << u"txtAutor=Lind, E.|txtTraductor=C. Soto|txtAño=1992|txtTitulo=El invierno largo|txtCiudad=Buenos Aires|"
+               u"txtEditorial=Editorial Río|txtAño2=1924"_s
+            << u"Lind, E. (1992). El invierno largo (Traducido por C. Soto). Buenos Aires: Editorial Río. "
+               u"(Original publicado en 1924.)"_s;
+        QTest::newRow("frmRevpagcon")
+            << u"frmRevpagcon"_s
+            << u"txtAutor=Ruiz, A.|txtTituloArt=La memoria en la vejez|txtTituloRev=Revista de Estudios del Lago|"
+               u"txtVolumen=12|txtPaginas=45-67|txtAño=1998"_s
+            << u"Ruiz, A. (1998). La memoria en la vejez. Revista de Estudios del Lago, 12, 45-67."_s;
+        QTest::newRow("frmRevpagdis")
+            << u"frmRevpagdis"_s
+            << u"txtAutor=Torres, M.|txtTituloArt=El agua en los valles altos|txtTituloRev=Boletín de Geografía del Sur|"
+               u"txtVolumen=8|txtNumero=3|txtPaginas=10-21|txtAño=1997"_s
+            << u"Torres, M. (1997). El agua en los valles altos. Boletín de Geografía del Sur, 8 (3), 10-21."_s;
+        QTest::newRow("frmRevmen")
+            << u"frmRevmen"_s
+            << u"txtAutor=Paz, L.|txtTituloArt=Cómo duermen las aves|txtTituloRev=Cuadernos del Bosque Alto|"
+               u"txtAño=1999, mayo|txtPaginas=30-34"_s
+            << u"Paz, L. (1999, mayo). Cómo duermen las aves. Cuadernos del Bosque Alto, pp. 30-34."_s;
+        QTest::newRow("frmRevsem")
+            << u"frmRevsem"_s
+            << u"txtAutor=Vega, R.|txtTituloArt=La nueva economía|txtTituloRev=Semanario Cumbre Norte|"
+               u"txtAño=1999, marzo 12|txtPaginas=22-25"_s
+            << u"Vega, R. (1999, marzo 12). La nueva economía. Semanario Cumbre Norte, pp. 22-25."_s;
+        QTest::newRow("frmPerfir")
+            << u"frmPerfir"_s
+            << u"txtAutor=Soto, C.|txtTituloArt=Lluvias en la capital|txtTituloRev=Diario de la Llanura|"
+               u"txtAño=1998, junio 3|txtPaginas=5-6"_s
+            << u"Soto, C. (1998, junio 3). Lluvias en la capital. Diario de la Llanura, pp. 5-6."_s;
+        QTest::newRow("frmPernofir")
+            << u"frmPernofir"_s
+            << u"txtTituloArt=Nuevas rutas de autobús|txtTituloRev=Diario de la Llanura|txtAño=1997, enero 20|txtPaginas=4"_s
+            << u"Nuevas rutas de autobús. (1997, enero 20). Diario de la Llanura, pp. 4."_s;
+        QTest::newRow("frmComputacion")
+            << u"frmComputacion"_s
+            << u"txtAutor=Ruiz, A.|txtAño=2001|txtTitulo=Analizador de encuestas|txtCiudad=Quito|"
+               u"txtEditorial=Ediciones Andinas|txtVersion=2.1"_s
+            << u"Ruiz, A. (2001). Analizador de encuestas (Versión 2.1) [Programa de computación]. Quito: Ediciones Andinas."_s;
+        QTest::newRow("frmDoconline")
+            << u"frmDoconline"_s
+            << u"txtAutor=Centro de Estudios Andinos|txtAño=2001|txtTitulo=Guía de redacción|txtCiudad=marzo 4, 2002|"
+               u"txtEditorial=http://www.cea.org/guia.html"_s
+            << u"Centro de Estudios Andinos (2001). Guía de redacción. Consultado en marzo 4, 2002 en "
+               u"http://www.cea.org/guia.html."_s;
+        QTest::newRow("frmRevonline")
+            << u"frmRevonline"_s
+            << u"txtAutor=Soto, M.|txtAño=2000|txtTituloart=Lectura y memoria|txtTitulorev=Revista de Pedagogía Andina|"
+               u"txtFecha=enero 15, 2002|txtUrl=www.rpa.org/12/soto.htm"_s
+            << u"Soto, M. (2000). Lectura y memoria. Revista de Pedagogía Andina. Consultado en enero 15, 2002 en "
+               u"www.rpa.org/12/soto.htm."_s;
+        QTest::newRow("frmTesis")
+            << u"frmTesis"_s
+            << u"txtAutor=Vega, L.|txtAño=1999|txtTitulo=La migración rural|txtGrado=licenciatura|"
+               u"txtUniversidad=Universidad Estatal de Valdeluz"_s
+            << u"Vega, L. (1999). La migración rural (Tesis de licenciatura, Universidad Estatal de Valdeluz)."_s;
+        QTest::newRow("frmEntrevistas")
+            << u"frmEntrevistas"_s
+            << u"txtAutor=Paredes, J.|txtTituloArt=Conversación sobre la escuela rural|"
+               u"txtTituloRev=Boletín de Maestros Rurales|txtVolumen=12|txtPaginas=45-51|txtAño=1998"_s
+            << u"Paredes, J. (1998). Conversación sobre la escuela rural. Boletín de Maestros Rurales, 12, 45-51."_s;
+        QTest::newRow("frmPeliculas")
+            << u"frmPeliculas"_s
+            << u"txtProductor=Gómez, R.|txtDirector=Ortega, P.|txtAño=1997|txtTitulo=El río lento|txtCiudad=Bogotá|"
+               u"txtEditorial=Estudios Lumbre"_s
+            << u"Gómez, R. (Productor), y Ortega, P. (Director). (1997). El río lento. Bogotá: Estudios Lumbre."_s;
+
+        // Values go in exactly as typed.
+        QTest::newRow("frmVarios, title with its own full stop")
+            << u"frmVarios"_s << u"txtAutor=A|txtAño=1|txtTitulo=T.|txtCiudad=C|txtEditorial=E"_s
+            << u"A (1). T.. C: E."_s;
+        QTest::newRow("frmEdicion, ordinal 2a.")
+            << u"frmEdicion"_s << u"txtEdicion=2a."_s << u" ().  (2a. edición). : ."_s;
+        QTest::newRow("frmRevpagdis, no issue number")
+            << u"frmRevpagdis"_s << u"txtVolumen=8|txtPaginas=10-21"_s << u" (). . , 8 (), 10-21."_s;
+        QTest::newRow("frmRevmen, one page")
+            << u"frmRevmen"_s << u"txtPaginas=7"_s << u" (). . , pp. 7."_s;
+        QTest::newRow("frmPernofir, title with its own full stop")
+            << u"frmPernofir"_s << u"txtTituloArt=Rutas."_s << u"Rutas.. (). , pp. ."_s;
+        QTest::newRow("frmTesis, doctorado")
+            << u"frmTesis"_s << u"txtGrado=doctorado|txtUniversidad=U"_s << u" ().  (Tesis de doctorado, U)."_s;
+        QTest::newRow("frmTesis, no degree")
+            << u"frmTesis"_s << u"txtUniversidad=U"_s << u" ().  (Tesis de , U)."_s;
+        QTest::newRow("frmPeliculas, no director")
+            << u"frmPeliculas"_s << u"txtProductor=P"_s << u"P (Productor), y  (Director). (). . : ."_s;
+        QTest::newRow("frmDoconline, address without its scheme")
+            << u"frmDoconline"_s << u"txtCiudad=4/3/2002|txtEditorial=cea.org"_s
+            << u" (). . Consultado en 4/3/2002 en cea.org."_s;
     }
 
     void examples()
@@ -64,6 +194,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("frmTipica") << u"frmTipica"_s << u" (). . : ."_s;
+        QTest::newRow("frmVarios") << u"frmVarios"_s << u" (). . : ."_s;
+        QTest::newRow("frmCorporativa") << u"frmCorporativa"_s << u" (). . : ."_s;
+        QTest::newRow("frmAnonimo") << u"frmAnonimo"_s << u" (). : ."_s;                    // 8, a blank first
+        QTest::newRow("frmItem") << u"frmItem"_s << u" (). . En  (ed.),  (pp. ). : . "_s;    // 31, a blank last
+        QTest::newRow("frmReimpreso") << u"frmReimpreso"_s
+                                      << u" (). . En  (Ed.),  (pp. ). : . (Original publicado en .)"_s; // 56
+        QTest::newRow("frmVolumenes") << u"frmVolumenes"_s << u" (Ed.). ().  (Vols. ). : ."_s;
+        QTest::newRow("frmEditor") << u"frmEditor"_s << u" (Ed.). (). . : ."_s;
+        QTest::newRow("frmEdicion") << u"frmEdicion"_s << u" ().  ( edición). : ."_s;
+        QTest::newRow("frmTraducido") << u"frmTraducido"_s
+                                      << u" ().  (Traducido por ). : . (Original publicado en .)"_s;
+        QTest::newRow("frmRevpagcon") << u"frmRevpagcon"_s << u" (). . , , ."_s;
+        QTest::newRow("frmRevpagdis") << u"frmRevpagdis"_s << u" (). . ,  (), ."_s;
+        QTest::newRow("frmRevmen") << u"frmRevmen"_s << u" (). . , pp. ."_s;        // 14
+        QTest::newRow("frmRevsem") << u"frmRevsem"_s << u" (). . , pp. ."_s;
+        QTest::newRow("frmPerfir") << u"frmPerfir"_s << u" (). . , pp. ."_s;
+        QTest::newRow("frmPernofir") << u"frmPernofir"_s << u". (). , pp. ."_s;     // 13
+        QTest::newRow("frmComputacion") << u"frmComputacion"_s
+                                        << u" ().  (Versión ) [Programa de computación]. : ."_s;
+        QTest::newRow("frmDoconline") << u"frmDoconline"_s << u" (). . Consultado en  en ."_s; // "en  en"
+        QTest::newRow("frmRevonline") << u"frmRevonline"_s << u" (). . . Consultado en  en ."_s;
+        QTest::newRow("frmTesis") << u"frmTesis"_s << u" ().  (Tesis de , )."_s;
+        QTest::newRow("frmEntrevistas") << u"frmEntrevistas"_s << u" (). . , , ."_s;
+        QTest::newRow("frmPeliculas") << u"frmPeliculas"_s << u" (Productor), y  (Director). (). . : ."_s;
     }
 
     void everyFieldEmpty()
@@ -71,6 +225,109 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(QString, expected);
         QCOMPARE(composeKind(window, {}), expected);
+    }
+
+    // The order of the reference is the template's, not the window's: each field is
+    // typed as its own name, and the names are read back from the result in order.
+    void fieldOrderInTheReference_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+
+        QTest::newRow("frmAnonimo: the title, typed second, leads")
+            << u"frmAnonimo"_s << QStringList{u"txtTitulo"_s, u"txtAño"_s, u"txtCiudad"_s, u"txtEditorial"_s};
+        QTest::newRow("frmItem: the anthology's year second, its title after the editor")
+            << u"frmItem"_s
+            << QStringList{u"txtAutor1"_s, u"txtAño"_s, u"txtTitulo2"_s, u"txtAutor2"_s, u"txtTitulo1"_s,
+                           u"txtPaginas"_s, u"txtCiudad"_s, u"txtEditorial"_s};
+        QTest::newRow("frmReimpreso: the second year second, the first year last")
+            << u"frmReimpreso"_s
+            << QStringList{u"txtAutor1"_s, u"txtAño2"_s, u"txtTitulo1"_s, u"txtAutor2"_s, u"txtTitulo2"_s,
+                           u"txtPaginas"_s, u"txtCiudad"_s, u"txtEditorial"_s, u"txtAño1"_s};
+        QTest::newRow("frmVolumenes: the volumes, typed last, after the title")
+            << u"frmVolumenes"_s
+            << QStringList{u"txtAutor"_s, u"txtAño"_s, u"txtTitulo"_s, u"txtVolumenes"_s, u"txtCiudad"_s,
+                           u"txtEditorial"_s};
+        QTest::newRow("frmTraducido: the translator after the title")
+            << u"frmTraducido"_s
+            << QStringList{u"txtAutor"_s, u"txtAño"_s, u"txtTitulo"_s, u"txtTraductor"_s, u"txtCiudad"_s,
+                           u"txtEditorial"_s, u"txtAño2"_s};
+        QTest::newRow("frmRevpagcon: the year, typed last, second")
+            << u"frmRevpagcon"_s
+            << QStringList{u"txtAutor"_s, u"txtAño"_s, u"txtTituloArt"_s, u"txtTituloRev"_s, u"txtVolumen"_s,
+                           u"txtPaginas"_s};
+        QTest::newRow("frmRevpagdis: the year, typed last, second")
+            << u"frmRevpagdis"_s
+            << QStringList{u"txtAutor"_s, u"txtAño"_s, u"txtTituloArt"_s, u"txtTituloRev"_s, u"txtVolumen"_s,
+                           u"txtNumero"_s, u"txtPaginas"_s};
+        QTest::newRow("frmRevmen: the date, typed fourth, second")
+            << u"frmRevmen"_s
+            << QStringList{u"txtAutor"_s, u"txtAño"_s, u"txtTituloArt"_s, u"txtTituloRev"_s, u"txtPaginas"_s};
+        QTest::newRow("frmRevsem: the date, typed fourth, second")
+            << u"frmRevsem"_s
+            << QStringList{u"txtAutor"_s, u"txtAño"_s, u"txtTituloArt"_s, u"txtTituloRev"_s, u"txtPaginas"_s};
+        QTest::newRow("frmPerfir: the date, typed fourth, second")
+            << u"frmPerfir"_s
+            << QStringList{u"txtAutor"_s, u"txtAño"_s, u"txtTituloArt"_s, u"txtTituloRev"_s, u"txtPaginas"_s};
+        QTest::newRow("frmPernofir: the date, typed third, second")
+            << u"frmPernofir"_s << QStringList{u"txtTituloArt"_s, u"txtAño"_s, u"txtTituloRev"_s, u"txtPaginas"_s};
+        QTest::newRow("frmComputacion: the version, typed last, after the title")
+            << u"frmComputacion"_s
+            << QStringList{u"txtAutor"_s, u"txtAño"_s, u"txtTitulo"_s, u"txtVersion"_s, u"txtCiudad"_s,
+                           u"txtEditorial"_s};
+        QTest::newRow("frmEntrevistas: the year, typed last, second")
+            << u"frmEntrevistas"_s
+            << QStringList{u"txtAutor"_s, u"txtAño"_s, u"txtTituloArt"_s, u"txtTituloRev"_s, u"txtVolumen"_s,
+                           u"txtPaginas"_s};
+    }
+
+    void fieldOrderInTheReference()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        QHash<QString, QString> values;
+        for (const Field& f : findKind(window)->fields)
+            values.insert(f.name, u"<"_s + f.name + u">"_s);
+        QStringList found;
+        const QRegularExpression marker(u"<(txt[^>]*)>"_s);
+        for (const QRegularExpressionMatch& m : marker.globalMatch(composeKind(window, values)))
+            found << m.captured(1);
+        QCOMPARE(found, order);
+    }
+
+    // The 22 kinds, in the order the menus offer them.
+    void twentyTwoKindsInMenuOrder()
+    {
+        const QStringList expected = {
+            u"frmTipica"_s, u"frmVarios"_s, u"frmCorporativa"_s, u"frmAnonimo"_s, u"frmItem"_s,
+            u"frmReimpreso"_s, u"frmVolumenes"_s, u"frmEditor"_s, u"frmEdicion"_s, u"frmTraducido"_s,
+            u"frmRevpagcon"_s, u"frmRevpagdis"_s, u"frmRevmen"_s, u"frmRevsem"_s, u"frmPerfir"_s,
+            u"frmPernofir"_s, u"frmComputacion"_s, u"frmDoconline"_s, u"frmRevonline"_s, u"frmTesis"_s,
+            u"frmEntrevistas"_s, u"frmPeliculas"_s,
+        };
+        QStringList windows;
+        for (const Kind& kind : catalogue())
+            windows << kind.window;
+        QCOMPARE(windows, expected);
+
+        QStringList inMenus;
+        for (const shell::MenuEntry& e : shell::menuTable())
+            if (e.action == shell::MenuAction::Show && findKind(e.target))
+                inMenus << e.target;
+        QCOMPARE(inMenus, expected);
+    }
+
+    // Six book windows open maximized, the rest at normal size; three are taller.
+    void openingStateAndSize()
+    {
+        const QSet<QString> maximized = {u"frmTipica"_s, u"frmVarios"_s, u"frmCorporativa"_s,
+                                         u"frmAnonimo"_s, u"frmItem"_s, u"frmReimpreso"_s};
+        const QHash<QString, int> taller = {{u"frmItem"_s, 7545}, {u"frmReimpreso"_s, 8595}, {u"frmRevpagdis"_s, 7095}};
+        for (const Kind& kind : catalogue()) {
+            QVERIFY2(kind.maximized == maximized.contains(kind.window), qPrintable(kind.window));
+            QCOMPARE(kind.width, 7080);
+            QCOMPARE(kind.height, taller.value(kind.window, 6915));
+        }
     }
 
     void windowNamesAreUnique()
@@ -147,12 +404,13 @@ private Q_SLOTS:
             QVERIFY2(entries.value(kind.window) == 1, qPrintable(kind.window));
     }
 
-    // The typical book stands 120 twips right of the common scheme, vertically exact.
+    // The typical book stands 120 twips right of the common scheme, vertically exact
+    // but for the heading: 405 high, not 375, holds the descenders of its Arial 18.
     void typicalBookPlaces()
     {
         const Kind& kind = *findKind(u"frmTipica"_s);
         const KindLayout l = layoutOf(kind);
-        QCOMPARE(l.heading, QRect(480, 360, 6255, 375));
+        QCOMPARE(l.heading, QRect(480, 360, 6255, 405));
         const int tops[] = {1080, 1680, 2280, 2880, 3480};
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(l.fields[i].box.topLeft(), QPoint(2400, tops[i]));
@@ -167,6 +425,206 @@ private Q_SLOTS:
         QCOMPARE(l.clearButton, QRect(480, 5640, 1215, 495));
         QCOMPARE(l.copyButton, QRect(1800, 5640, 3615, 495));
         QCOMPARE(l.exitButton, QRect(5520, 5640, 1215, 495));
+    }
+
+    // Fields that leave the common columns: a label above its box, narrower boxes that
+    // keep their right edge in line, wider labels, labels level with their box.
+    void fieldDepartures_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QRect>("labelAtBox"); // the label, its top counted from the box's top
+        QTest::addColumn<int>("boxLeft");
+        QTest::addColumn<int>("boxWidth");
+
+        QTest::newRow("frmVarios authors: label above, full width")
+            << u"frmVarios"_s << u"txtAutor"_s << QRect(360, -540, 6255, 495) << 360 << 6255;
+        QTest::newRow("frmVarios year: as wide as the result box")
+            << u"frmVarios"_s << u"txtAño"_s << QRect(360, 120, 1335, 255) << 1800 << 4815;
+        QTest::newRow("frmItem pages: narrow box, long label")
+            << u"frmItem"_s << u"txtPaginas"_s << QRect(360, 120, 4935, 255) << 5400 << 1215;
+        QTest::newRow("frmReimpreso pages: label ends before the box")
+            << u"frmReimpreso"_s << u"txtPaginas"_s << QRect(360, 120, 3375, 255) << 3840 << 2775;
+        QTest::newRow("frmTraducido author")
+            << u"frmTraducido"_s << u"txtAutor"_s << QRect(360, 120, 2175, 255) << 2640 << 3975;
+        QTest::newRow("frmTraducido translator")
+            << u"frmTraducido"_s << u"txtTraductor"_s << QRect(360, 120, 2175, 255) << 2640 << 3975;
+        QTest::newRow("frmTraducido original's year")
+            << u"frmTraducido"_s << u"txtAño2"_s << QRect(360, 120, 3375, 255) << 3840 << 2775;
+        QTest::newRow("frmComputacion author")
+            << u"frmComputacion"_s << u"txtAutor"_s << QRect(360, 120, 1815, 255) << 2520 << 4095;
+        QTest::newRow("frmComputacion publisher: wider label")
+            << u"frmComputacion"_s << u"txtEditorial"_s << QRect(360, 120, 2055, 255) << 2520 << 4095;
+        QTest::newRow("frmComputacion version: label level")
+            << u"frmComputacion"_s << u"txtVersion"_s << QRect(360, 0, 1815, 255) << 2520 << 4095;
+        QTest::newRow("frmDoconline date: two lines, level")
+            << u"frmDoconline"_s << u"txtCiudad"_s << QRect(360, 0, 1815, 495) << 2280 << 4335;
+        QTest::newRow("frmRevonline date: two lines, level")
+            << u"frmRevonline"_s << u"txtFecha"_s << QRect(360, 0, 1815, 495) << 2280 << 4335;
+        QTest::newRow("frmTesis degree: two lines, level")
+            << u"frmTesis"_s << u"txtGrado"_s << QRect(360, 0, 1815, 495) << 2280 << 4335;
+        QTest::newRow("frmEntrevistas author: two lines, level, shifted")
+            << u"frmEntrevistas"_s << u"txtAutor"_s << QRect(480, 0, 1815, 495) << 2400 << 4335;
+        QTest::newRow("frmPeliculas producer")
+            << u"frmPeliculas"_s << u"txtProductor"_s << QRect(360, 120, 2295, 255) << 2760 << 3855;
+        QTest::newRow("frmPeliculas director")
+            << u"frmPeliculas"_s << u"txtDirector"_s << QRect(360, 120, 2295, 255) << 2760 << 3855;
+    }
+
+    void fieldDepartures()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QRect, labelAtBox);
+        QFETCH(int, boxLeft);
+        QFETCH(int, boxWidth);
+        const Kind& kind = *findKind(window);
+        const KindLayout l = layoutOf(kind);
+        qsizetype i = 0;
+        while (kind.fields[i].name != field)
+            ++i;
+        const QRect box = l.fields[i].box;
+        QCOMPARE(box.left(), boxLeft);
+        QCOMPARE(box.width(), boxWidth);
+        QCOMPARE(l.fields[i].label, labelAtBox.translated(0, box.top()));
+    }
+
+    // The periodical windows place every row where their design says.
+    void periodicalTops_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QRect>("heading");
+        QTest::addColumn<QList<int>>("boxTops");
+        QTest::addColumn<QList<int>>("boxHeights");
+        QTest::addColumn<int>("resultTop");
+        QTest::addColumn<QList<QRect>>("notes");
+        QTest::addColumn<int>("buttonTop");
+
+        const QList<int> fiveBoxes = {360, 375, 375, 375, 375};
+        QTest::newRow("frmRevpagcon")
+            << u"frmRevpagcon"_s << QRect(360, 360, 6255, 855) << QList<int>{1440, 1920, 2520, 3120, 3720, 4320}
+            << QList<int>{360, 375, 375, 375, 375, 375} << 5040 << QList<QRect>{{360, 6000, 6255, 255}} << 6360;
+        QTest::newRow("frmRevpagdis")
+            << u"frmRevpagdis"_s << QRect(360, 240, 6255, 855)
+            << QList<int>{1200, 1680, 2280, 2880, 3480, 4080, 4680} << QList<int>{360, 375, 375, 375, 375, 375, 375}
+            << 5280 << QList<QRect>{{360, 6240, 6255, 255}} << 6600;
+        QTest::newRow("frmRevmen")
+            << u"frmRevmen"_s << QRect(360, 360, 6255, 495) << QList<int>{1320, 1800, 2400, 3000, 3600} << fiveBoxes
+            << 4320 << QList<QRect>{{360, 5280, 6255, 255}} << 5640;
+        // Stated as 375 high, the two notes would overlap each other and the buttons
+        // by 15 twips: they are 360 high and keep their tops.
+        QTest::newRow("frmRevsem")
+            << u"frmRevsem"_s << QRect(360, 360, 6255, 495) << QList<int>{1320, 1800, 2400, 3000, 3600} << fiveBoxes
+            << 4320 << QList<QRect>{{360, 5400, 6255, 360}, {360, 5760, 6255, 360}} << 6120;
+        QTest::newRow("frmPerfir")
+            << u"frmPerfir"_s << QRect(360, 360, 6255, 495) << QList<int>{1320, 1800, 2400, 3000, 3600} << fiveBoxes
+            << 4320 << QList<QRect>{{360, 5640, 6255, 375}} << 6120;
+        QTest::newRow("frmPernofir: no author, every box 375 high")
+            << u"frmPernofir"_s << QRect(360, 360, 6255, 495) << QList<int>{1200, 1800, 2400, 3000}
+            << QList<int>{375, 375, 375, 375} << 4320 << QList<QRect>{{360, 5640, 6255, 375}} << 6120;
+    }
+
+    void periodicalTops()
+    {
+        QFETCH(QString, window);
+        QFETCH(QRect, heading);
+        QFETCH(QList<int>, boxTops);
+        QFETCH(QList<int>, boxHeights);
+        QFETCH(int, resultTop);
+        QFETCH(QList<QRect>, notes);
+        QFETCH(int, buttonTop);
+        const Kind& kind = *findKind(window);
+        const KindLayout l = layoutOf(kind);
+        QCOMPARE(l.heading, heading);
+        QList<int> tops, heights;
+        for (const KindLayout::FieldPlaces& f : l.fields) {
+            tops << f.box.top();
+            heights << f.box.height();
+            QCOMPARE(f.label.top(), f.box.top() + 120);
+            QCOMPARE(f.box.left(), 2280); // the common columns
+            QCOMPARE(f.label.left(), 360);
+        }
+        QCOMPARE(tops, boxTops);
+        QCOMPARE(heights, boxHeights);
+        QCOMPARE(l.resultButton, QRect(360, resultTop, 1215, 855));
+        QCOMPARE(l.resultBox, QRect(1800, resultTop, 4815, 855));
+        QCOMPARE(l.notes, notes);
+        QCOMPARE(l.clearButton, QRect(360, buttonTop, 1215, 495));
+        QCOMPARE(l.copyButton, QRect(1680, buttonTop, 3615, 495));
+        QCOMPARE(l.exitButton, QRect(5400, buttonTop, 1215, 495));
+    }
+
+    // The authors' label stands over the first box, and the rows start lower for it.
+    void severalAuthorsPlaces()
+    {
+        const KindLayout l = layoutOf(*findKind(u"frmVarios"_s));
+        QCOMPARE(l.fields[0].label, QRect(360, 900, 6255, 495));
+        QCOMPARE(l.fields[0].box, QRect(360, 1440, 6255, 360));
+        QVERIFY(l.heading.bottom() < l.fields[0].label.top());
+        for (qsizetype i = 1; i < l.fields.size(); ++i)
+            QCOMPARE(l.fields[i].box.left(), l.resultBox.left());
+    }
+
+    // Each section caption stands directly above the first box of its group, with some
+    // room between it and the group before.
+    void sectionCaptions_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<int>>("firstOfGroup"); // indexes of the fields that open a group
+        QTest::newRow("frmItem") << u"frmItem"_s << QList<int>{0, 2};
+        QTest::newRow("frmReimpreso") << u"frmReimpreso"_s << QList<int>{0, 3};
+    }
+
+    void sectionCaptions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QList<int>, firstOfGroup);
+        const Kind& kind = *findKind(window);
+        const KindLayout l = layoutOf(kind);
+        QCOMPARE(l.sections.size(), firstOfGroup.size());
+        for (qsizetype s = 0; s < firstOfGroup.size(); ++s) {
+            const int i = firstOfGroup[s];
+            QCOMPARE(kind.sections[s].firstField, kind.fields[i].name);
+            const QRect caption = l.sections[s];
+            QCOMPARE(caption.left(), 360);
+            QCOMPARE(caption.height(), 255);
+            QVERIFY(caption.bottom() < l.fields[i].box.top());
+            QVERIFY(l.fields[i].box.top() - caption.bottom() < 120); // directly above
+            const QRect before = i == 0 ? l.heading : l.fields[i - 1].box.united(l.fields[i - 1].label);
+            QVERIFY(caption.top() - before.bottom() > 120); // set apart from the group before
+        }
+    }
+
+    // The reprinted book's copy button is 120 twips narrower, with the same right edge.
+    void reprintedCopyButton()
+    {
+        const KindLayout l = layoutOf(*findKind(u"frmReimpreso"_s));
+        QCOMPARE(l.copyButton.width(), 3495);
+        QCOMPARE(l.copyButton.left(), 1800);
+        QCOMPARE(l.copyButton.right(), layoutOf(*findKind(u"frmItem"_s)).copyButton.right());
+        QCOMPARE(l.clearButton.left(), 360);
+        QCOMPARE(l.exitButton.left(), 5400);
+    }
+
+    // The interview stands 120 twips right; its rows, notes and buttons as designed.
+    void interviewPlaces()
+    {
+        const Kind& kind = *findKind(u"frmEntrevistas"_s);
+        const KindLayout l = layoutOf(kind);
+        QCOMPARE(l.heading, QRect(480, 240, 6255, 495));
+        const QList<int> tops = {960, 1440, 2040, 2640, 3240, 3840};
+        for (qsizetype i = 0; i < tops.size(); ++i)
+            QCOMPARE(l.fields[i].box.topLeft(), QPoint(2400, tops[i]));
+        QCOMPARE(l.resultButton, QRect(480, 4560, 1215, 855));
+        QCOMPARE(l.resultBox, QRect(1920, 4560, 4815, 855));
+        QCOMPARE(l.notes.size(), 2);
+        QCOMPARE(l.notes[0].topLeft(), QPoint(480, 5520));
+        QCOMPARE(l.notes[1], QRect(480, 5880, 6255, 255));
+        QVERIFY(!kind.notes[0].centred);
+        QVERIFY(kind.notes[1].centred);
+        QCOMPARE(l.clearButton, QRect(480, 6240, 1215, 495));
+        QCOMPARE(l.copyButton, QRect(1800, 6240, 3615, 495));
+        QCOMPARE(l.exitButton, QRect(5520, 6240, 1215, 495));
     }
 };
 

@@ -1,0 +1,305 @@
+// Every reference kind's window, opened from its menu entry as a user opens it, and
+// checked against its row of the catalogue: caption, opening state, focus, tab order,
+// fonts, colours, places, labels that fit, "Borrar", and a single instance per kind.
+#include "references/catalogue.h"
+#include "references/layout.h"
+#include "shell/mainwindow.h"
+#include "shell/menutable.h"
+#include "shell/startup.h"
+#include "toolkit/units.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using references::Kind;
+
+namespace {
+
+const QColor red(255, 0, 0);
+const QColor darkBlue(0, 0, 192);
+
+// The kinds whose notes keep the program's default face instead of Arial.
+const QSet<QString> notesInDefaultFace = {u"frmRevpagcon"_s, u"frmRevmen"_s, u"frmRevsem"_s,
+                                          u"frmPerfir"_s, u"frmPernofir"_s, u"frmEntrevistas"_s};
+// The one window whose own font, Arial 9.75, reaches its buttons.
+const QString buttonsInArial = u"frmReimpreso"_s;
+
+QString menuEntryOf(const QString& window)
+{
+    for (const shell::MenuEntry& e : shell::menuTable())
+        if (e.action == shell::MenuAction::Show && e.target == window)
+            return e.name;
+    return {};
+}
+
+QMdiSubWindow* subWindowOf(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub;
+    return nullptr;
+}
+
+template <typename T>
+T* child(QWidget* window, const QString& name)
+{
+    T* w = window->findChild<T*>(name);
+    if (!w)
+        qWarning("no control %s", qPrintable(name));
+    return w;
+}
+
+void click(QWidget* w, const QString& button) { QTest::mouseClick(child<QPushButton>(w, button), Qt::LeftButton); }
+
+} // namespace
+
+class TestKinds : public QObject {
+    Q_OBJECT
+
+    shell::MainWindow* frame = nullptr;
+
+    // Chooses the kind's menu entry, as a click on it does; returns the open window.
+    QWidget* openFromMenu(const QString& window)
+    {
+        const QString entry = menuEntryOf(window);
+        for (QAction* a : frame->findChildren<QAction*>(entry))
+            if (!a->menu())
+                a->trigger();
+        return frame->registry().find(window);
+    }
+
+    void kinds_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const Kind& kind : references::catalogue())
+            QTest::newRow(qPrintable(kind.window)) << kind.window;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { shell::configure(*qApp); }
+
+    void init()
+    {
+        frame = new shell::MainWindow;
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+    }
+
+    void cleanup() { delete frame; }
+
+    // Caption, heading, maximized or normal at its design size, focus in the first field.
+    void openedFromItsMenuEntry_data() { kinds_data(); }
+    void openedFromItsMenuEntry()
+    {
+        QFETCH(QString, window);
+        const Kind& kind = *references::findKind(window);
+        QWidget* w = openFromMenu(window);
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), window);
+        QCOMPARE(w->windowTitle(), kind.caption);
+        QMdiSubWindow* sub = subWindowOf(w);
+        QCOMPARE(frame->mdiArea()->activeSubWindow(), sub);
+        QCOMPARE(sub->windowTitle(), kind.caption);
+        QCOMPARE(sub->isMaximized(), kind.maximized);
+        if (!kind.maximized) { // the whole client area shows, without scroll bars
+            const QSize design(toolkit::pixels(kind.width), toolkit::pixels(kind.height));
+            QCOMPARE(w->size(), design);
+            QCOMPARE(sub->widget()->size(), design);
+        }
+        QCOMPARE(child<QLabel>(w, u"lblHeading"_s)->text(), kind.heading);
+        QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>(w, kind.fields.first().name));
+    }
+
+    // Tab runs down the fields, then the result button, the result box and the buttons.
+    void tabOrder_data() { kinds_data(); }
+    void tabOrder()
+    {
+        QFETCH(QString, window);
+        const Kind& kind = *references::findKind(window);
+        QWidget* w = openFromMenu(window);
+        QStringList order;
+        for (const references::Field& f : kind.fields)
+            order << f.name;
+        order << u"cmdResultado"_s << u"txtResultado"_s << u"cmdBorrar"_s << u"cmdCopiar"_s << u"cmdSalir"_s;
+        QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(w, order.first()));
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+        }
+    }
+
+    // Entry fonts, label fonts, red notes, dark blue section captions, button faces.
+    void fontsAndColours_data() { kinds_data(); }
+    void fontsAndColours()
+    {
+        QFETCH(QString, window);
+        const Kind& kind = *references::findKind(window);
+        QWidget* w = openFromMenu(window);
+
+        for (const references::Field& f : kind.fields) {
+            QLineEdit* box = child<QLineEdit>(w, f.name);
+            QCOMPARE(box->font().family(), u"Arial"_s);
+            QCOMPARE(box->font().pointSizeF(), 9.75);
+            QVERIFY2(box->font().italic() == f.italic, qPrintable(f.name));
+            QCOMPARE(box->accessibleName(), f.label);
+            QLabel* label = child<QLabel>(w, references::labelName(f.name));
+            QCOMPARE(label->text(), f.label);
+            QCOMPARE(label->font().family(), u"Arial"_s);
+            QCOMPARE(label->font().italic(), false);
+        }
+        QVERIFY(!child<QPlainTextEdit>(w, u"txtResultado"_s)->font().italic());
+
+        for (qsizetype i = 0; i < kind.sections.size(); ++i) {
+            QLabel* caption = child<QLabel>(w, references::sectionName(i + 1));
+            QCOMPARE(caption->text(), kind.sections[i].text);
+            QCOMPARE(caption->palette().color(QPalette::WindowText), darkBlue);
+            QCOMPARE(caption->font().pointSizeF(), 9.75);
+            QVERIFY(caption->alignment() & Qt::AlignLeft);
+        }
+
+        const QString noteFace = notesInDefaultFace.contains(window) ? u"MS Sans Serif"_s : u"Arial"_s;
+        for (const references::Note& n : kind.notes) {
+            QLabel* note = child<QLabel>(w, n.name);
+            QCOMPARE(note->text(), n.text);
+            QCOMPARE(note->palette().color(QPalette::WindowText), red);
+            QCOMPARE(note->font().family(), noteFace);
+            QCOMPARE(note->font().pointSizeF(), 8.25);
+            QCOMPARE(bool(note->alignment() & Qt::AlignHCenter), n.centred);
+        }
+
+        const QString buttonFace = window == buttonsInArial ? u"Arial"_s : u"MS Sans Serif"_s;
+        for (const QString& name : {u"cmdResultado"_s, u"cmdBorrar"_s, u"cmdCopiar"_s, u"cmdSalir"_s}) {
+            QPushButton* button = child<QPushButton>(w, name);
+            QCOMPARE(button->font().family(), buttonFace);
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+        }
+    }
+
+    // Every control stands where the kind's layout puts it.
+    void placesAsLaidOut_data() { kinds_data(); }
+    void placesAsLaidOut()
+    {
+        QFETCH(QString, window);
+        const Kind& kind = *references::findKind(window);
+        QWidget* w = openFromMenu(window);
+        for (const references::Place& p : references::layoutOf(kind).places(kind)) {
+            QWidget* control = child<QWidget>(w, p.name);
+            QVERIFY2(control, qPrintable(p.name));
+            QCOMPARE(control->geometry(), toolkit::pixels(p.rect));
+        }
+    }
+
+    // No text is cut off: a one-line label's text is no wider than its box and its
+    // line no taller, and a label of several lines wraps within its box.
+    void labelsFitTheirBoxes_data() { kinds_data(); }
+    void labelsFitTheirBoxes()
+    {
+        QFETCH(QString, window);
+        QWidget* w = openFromMenu(window);
+        const QList<QLabel*> labels = w->findChildren<QLabel*>();
+        QVERIFY(!labels.isEmpty());
+        for (QLabel* label : labels) {
+            const QFontMetrics fm = label->fontMetrics();
+            const QString what = label->objectName() + u": "_s + label->text();
+            if (label->wordWrap()) {
+                const QRect needed = fm.boundingRect(QRect(0, 0, label->width(), 10000),
+                                                     Qt::TextWordWrap | label->alignment(), label->text());
+                QVERIFY2(needed.height() <= label->height(), qPrintable(what));
+            } else {
+                QVERIFY2(fm.horizontalAdvance(label->text()) <= label->width(), qPrintable(what));
+                QVERIFY2(fm.height() <= label->height(), qPrintable(what)); // descenders included
+            }
+        }
+    }
+
+    // Every field reaches the reference; "Borrar" empties exactly the kind's fields and
+    // the result box, and the window stays open.
+    void composeAndClear_data() { kinds_data(); }
+    void composeAndClear()
+    {
+        QFETCH(QString, window);
+        const Kind& kind = *references::findKind(window);
+        QWidget* w = openFromMenu(window);
+
+        QSet<QString> boxes, fields;
+        for (QLineEdit* box : w->findChildren<QLineEdit*>())
+            boxes.insert(box->objectName());
+        for (const references::Field& f : kind.fields)
+            fields.insert(f.name);
+        QCOMPARE(boxes, fields); // the window has no box beyond the kind's fields
+
+        for (const references::Field& f : kind.fields)
+            child<QLineEdit>(w, f.name)->setText(u"«"_s + f.name + u"»"_s);
+        click(w, u"cmdResultado"_s);
+        const QString reference = child<QPlainTextEdit>(w, u"txtResultado"_s)->toPlainText();
+        for (const references::Field& f : kind.fields)
+            QCOMPARE(reference.count(u"«"_s + f.name + u"»"_s), 1);
+
+        click(w, u"cmdBorrar"_s);
+        for (const references::Field& f : kind.fields)
+            QVERIFY2(child<QLineEdit>(w, f.name)->text().isEmpty(), qPrintable(f.name));
+        QVERIFY(child<QPlainTextEdit>(w, u"txtResultado"_s)->toPlainText().isEmpty());
+        QVERIFY(w->isVisible());
+    }
+
+    // The menu entry again brings the same window with its texts; after "Salir" it
+    // builds a new, empty one.
+    void singleInstance_data() { kinds_data(); }
+    void singleInstance()
+    {
+        QFETCH(QString, window);
+        const Kind& kind = *references::findKind(window);
+        const QString first = kind.fields.first().name;
+        QWidget* w = openFromMenu(window);
+        child<QLineEdit>(w, first)->setText(u"sigue"_s);
+        QCOMPARE(openFromMenu(window), w);
+        QCOMPARE(frame->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(child<QLineEdit>(w, first)->text(), u"sigue"_s);
+
+        QPointer<QWidget> old = w;
+        click(w, u"cmdSalir"_s);
+        QTRY_VERIFY(old.isNull());
+        QWidget* fresh = openFromMenu(window);
+        QVERIFY(fresh);
+        QVERIFY(child<QLineEdit>(fresh, first)->text().isEmpty());
+    }
+
+    // Windows of different kinds live side by side, each with its own texts, even where
+    // their fields share names.
+    void twoKindsOpenAtOnce()
+    {
+        QWidget* tesis = openFromMenu(u"frmTesis"_s);
+        QWidget* item = openFromMenu(u"frmItem"_s);
+        QVERIFY(tesis && item && tesis != item);
+        QCOMPARE(frame->mdiArea()->subWindowList().size(), 2);
+
+        child<QLineEdit>(tesis, u"txtAutor"_s)->setText(u"Vega, L."_s);
+        child<QLineEdit>(tesis, u"txtAño"_s)->setText(u"1999"_s);
+        child<QLineEdit>(item, u"txtAño"_s)->setText(u"2004"_s);
+        click(tesis, u"cmdResultado"_s);
+        click(item, u"cmdResultado"_s);
+
+        QCOMPARE(openFromMenu(u"frmTesis"_s), tesis); // brought to the front, texts kept
+        QCOMPARE(child<QLineEdit>(tesis, u"txtAño"_s)->text(), u"1999"_s);
+        QCOMPARE(child<QLineEdit>(item, u"txtAño"_s)->text(), u"2004"_s);
+        QCOMPARE(child<QPlainTextEdit>(tesis, u"txtResultado"_s)->toPlainText(), u"Vega, L. (1999).  (Tesis de , )."_s);
+        QCOMPARE(child<QPlainTextEdit>(item, u"txtResultado"_s)->toPlainText(),
+                 u" (2004). . En  (ed.),  (pp. ). : . "_s);
+
+        click(item, u"cmdBorrar"_s); // clears its own window only
+        QCOMPARE(child<QLineEdit>(tesis, u"txtAño"_s)->text(), u"1999"_s);
+    }
+};
+
+QTEST_MAIN(TestKinds)
+#include "test_kinds.moc"
