@@ -210,9 +210,16 @@ private Q_SLOTS:
 
     // "&Salir" ends the program at once, status 0. The last access key through the
     // shortcuts was not A, so alt+a opens Archivo, the first menu with that key.
+    // Windows open with texts typed in them go without a question.
     void salirEndsTheProgram()
     {
         QVERIFY2(program.state() == QProcess::Running, "the program ended early");
+        keys({u"alt+l"_s, u"e"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Entrada típica]"_s, 10000);
+        type(u"sin guardar"_s);
+        keys({u"alt+o"_s, u"t"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Tesis]"_s, 10000);
+        type(u"tampoco"_s);
         endBySalir();
     }
 
