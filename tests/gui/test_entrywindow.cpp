@@ -2,6 +2,7 @@
 // keys pressed, the clipboard read back.
 #include "references/catalogue.h"
 #include "references/entrywindow.h"
+#include "frametest.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 #include "toolkit/failure.h"
@@ -39,21 +40,13 @@ T* child(QWidget* window, const QString& name)
 
 QLineEdit* field(QWidget* w, const QString& name) { return child<QLineEdit>(w, name); }
 QPlainTextEdit* result(QWidget* w) { return child<QPlainTextEdit>(w, u"txtResultado"_s); }
-// Types text key by key, letters beyond ASCII included (QTest::keyClicks takes ASCII only).
-void typeText(QWidget* target, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void click(QWidget* w, const QString& button) { QTest::mouseClick(child<QPushButton>(w, button), Qt::LeftButton); }
+using testing::click;
+using testing::typeText;
 
 } // namespace
 
-class TestEntryWindow : public QObject {
+class TestEntryWindow : public FrameTest {
     Q_OBJECT
-
-    shell::MainWindow* frame = nullptr;
 
     QWidget* open() { return frame->registry().show(u"frmTipica"_s); }
 
@@ -64,18 +57,9 @@ class TestEntryWindow : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { shell::configure(*qApp); }
-
-    void init()
-    {
-        frame = new shell::MainWindow;
-        frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
-    }
-
     void cleanup()
     {
-        delete frame;
+        FrameTest::cleanup();
         QApplication::clipboard()->clear();
     }
 

@@ -1,5 +1,6 @@
 // The in-text citation guide frmCuerpo: its fourteen fixed lines, the window they lie
 // on, and how the Archivo entry opens it.
+#include "frametest.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 #include "toolkit/units.h"
@@ -26,18 +27,14 @@ const QString caption = u"Cómo citar en el cuerpo del trabajo"_s;
 
 } // namespace
 
-class TestGuide : public QObject {
+class TestGuide : public FrameTest {
     Q_OBJECT
-
-    QPointer<shell::MainWindow> frame;
 
     QMdiArea* area() const { return frame->mdiArea(); }
 
     QWidget* choose()
     {
-        for (QAction* a : frame->findChildren<QAction*>(u"mnuCuerpo"_s))
-            if (!a->menu())
-                a->trigger();
+        chooseEntry(u"mnuCuerpo"_s);
         return frame->registry().find(u"frmCuerpo"_s);
     }
 
@@ -50,17 +47,6 @@ class TestGuide : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { shell::configure(*qApp); }
-
-    void init()
-    {
-        frame = new shell::MainWindow;
-        frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
-    }
-
-    void cleanup() { delete frame; }
-
     void lines_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,6 +1,7 @@
 // The three help dialogs of the Ayuda menu: how they are built, their texts and
 // lines, the About dialog's load step, and how they open, come to the front and
 // close beside the frame.
+#include "frametest.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 #include "toolkit/units.h"
@@ -45,16 +46,12 @@ QImage image(const QPixmap& pixmap)
 
 } // namespace
 
-class TestHelpDialogs : public QObject {
+class TestHelpDialogs : public FrameTest {
     Q_OBJECT
-
-    QPointer<shell::MainWindow> frame;
 
     QWidget* choose(const QString& dialog)
     {
-        for (QAction* a : frame->findChildren<QAction*>(entries.value(dialog)))
-            if (!a->menu())
-                a->trigger();
+        chooseEntry(entries.value(dialog));
         return frame->registry().find(dialog);
     }
 
@@ -74,23 +71,10 @@ class TestHelpDialogs : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { shell::configure(*qApp); }
-
     void init()
     {
-        frame = new shell::MainWindow;
-        frame->show();
-        frame->registry().show(u"frmSplash"_s);
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
-    }
-
-    void cleanup()
-    {
-        delete frame;
-        const QWidgetList tops = QApplication::topLevelWidgets();
-        for (const QPointer<QWidget>& w : QList<QPointer<QWidget>>(tops.cbegin(), tops.cend()))
-            if (w && !w->parent())
-                delete w;
+        FrameTest::init();
+        frame->registry().show(u"frmSplash"_s); // as the program starts
     }
 
     void window_data()

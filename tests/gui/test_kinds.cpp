@@ -3,6 +3,7 @@
 // fonts, colours, places, labels that fit, "Borrar", and a single instance per kind.
 #include "references/catalogue.h"
 #include "references/layout.h"
+#include "frametest.h"
 #include "shell/mainwindow.h"
 #include "shell/menutable.h"
 #include "shell/startup.h"
@@ -59,22 +60,18 @@ T* child(QWidget* window, const QString& name)
     return w;
 }
 
-void click(QWidget* w, const QString& button) { QTest::mouseClick(child<QPushButton>(w, button), Qt::LeftButton); }
+using testing::click;
 
 } // namespace
 
-class TestKinds : public QObject {
+class TestKinds : public FrameTest {
     Q_OBJECT
-
-    shell::MainWindow* frame = nullptr;
 
     // Chooses the kind's menu entry, as a click on it does; returns the open window.
     QWidget* openFromMenu(const QString& window)
     {
         const QString entry = menuEntryOf(window);
-        for (QAction* a : frame->findChildren<QAction*>(entry))
-            if (!a->menu())
-                a->trigger();
+        chooseEntry(entry);
         return frame->registry().find(window);
     }
 
@@ -86,17 +83,6 @@ class TestKinds : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { shell::configure(*qApp); }
-
-    void init()
-    {
-        frame = new shell::MainWindow;
-        frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
-    }
-
-    void cleanup() { delete frame; }
-
     // Caption, heading, maximized or normal at its design size, focus in the first field.
     void openedFromItsMenuEntry_data() { kinds_data(); }
     void openedFromItsMenuEntry()

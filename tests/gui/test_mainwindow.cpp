@@ -1,5 +1,6 @@
 // The frame: its menu tree, the dispatch of every entry, the cover page, the window
 // list and the two arrangements.
+#include "frametest.h"
 #include "shell/mainwindow.h"
 #include "shell/menutable.h"
 #include "shell/startup.h"
@@ -32,47 +33,21 @@ QStringList describe(const QList<QAction*>& actions, int depth = 0)
     return lines;
 }
 
-QList<QPointer<QWidget>> toPointers(const QWidgetList& widgets)
-{
-    return {widgets.cbegin(), widgets.cend()};
-}
-
-QAction* action(shell::MainWindow* frame, const QString& name)
-{
-    for (QAction* a : frame->findChildren<QAction*>(name))
-        if (!a->menu())
-            return a;
-    return nullptr;
-}
-
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public FrameTest {
     Q_OBJECT
 
-    shell::MainWindow* frame = nullptr;
 
     QMdiArea* area() const { return frame->mdiArea(); }
-    void choose(const QString& name) { action(frame, name)->trigger(); }
+    void choose(const QString& name) { chooseEntry(name); }
 
 private Q_SLOTS:
-    void initTestCase() { shell::configure(*qApp); }
-
     void init()
     {
-        frame = new shell::MainWindow;
-        frame->show();
+        FrameTest::init();
         frame->registry().show(u"frmSplash"_s); // as the program starts
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
-    }
-
-    void cleanup()
-    {
-        delete frame;
-        // The help dialogs have no owner: they outlive the frame, so they go one by one.
-        for (const QPointer<QWidget>& w : toPointers(QApplication::topLevelWidgets()))
-            if (w && !w->parent())
-                delete w;
+        testing::settle();
     }
 
     void frameAndCoverPage()

@@ -2,6 +2,7 @@
 // it was pasted, nothing is cut, and windows that close leave nothing behind.
 #include "references/catalogue.h"
 #include "references/compose.h"
+#include "frametest.h"
 #include "shell/mainwindow.h"
 #include "shell/menutable.h"
 #include "shell/startup.h"
@@ -27,11 +28,6 @@ QString megabyte()
     return word.repeated((1 << 20) / word.size());
 }
 
-void click(QWidget* window, const QString& name)
-{
-    QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
-}
-
 // Pastes through the clipboard, as a user does, replacing the field's text.
 void paste(QLineEdit* box, const QString& text)
 {
@@ -41,43 +37,15 @@ void paste(QLineEdit* box, const QString& text)
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
-QAction* menuAction(shell::MainWindow* frame, const QString& name)
-{
-    for (QAction* a : frame->findChildren<QAction*>(name))
-        if (!a->menu())
-            return a;
-    return nullptr;
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using testing::click;
+using testing::settle;
 
 } // namespace
 
-class TestRobustness : public QObject {
+class TestRobustness : public FrameTest {
     Q_OBJECT
 
-    QPointer<shell::MainWindow> frame;
-
 private Q_SLOTS:
-    void initTestCase() { shell::configure(*qApp); }
-
-    void init()
-    {
-        frame = new shell::MainWindow;
-        frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
-    }
-
-    void cleanup()
-    {
-        delete frame;
-        settle();
-    }
-
     // Each field gets the row's text with its own number in front, so a field that
     // lands in the wrong place, or twice, shows.
     void badInputComposesExactly_data()
@@ -123,7 +91,7 @@ private Q_SLOTS:
 
         auto cycle = [&](int round) {
             for (const shell::MenuEntry* e : shows) {
-                menuAction(frame, e->name)->trigger();
+                menuAction(e->name)->trigger();
                 QWidget* window = frame->registry().find(e->target);
                 QVERIFY(window);
                 for (QLineEdit* box : window->findChildren<QLineEdit*>())
@@ -133,7 +101,7 @@ private Q_SLOTS:
                     window->findChild<QPushButton*>(u"cmdCopiar"_s)->click();
                 }
             }
-            menuAction(frame, round % 2 ? u"mnuTile"_s : u"mnuCascade"_s)->trigger();
+            menuAction(round % 2 ? u"mnuTile"_s : u"mnuCascade"_s)->trigger();
             // The children with their close boxes, the dialogs (top-level windows) likewise.
             frame->mdiArea()->closeAllSubWindows();
             for (const shell::MenuEntry* e : shows)

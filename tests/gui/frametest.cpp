@@ -1,0 +1,70 @@
+#include "frametest.h"
+
+#include "shell/startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+QAction* FrameTest::menuAction(const QString& name) const
+{
+    for (QAction* a : frame->findChildren<QAction*>(name))
+        if (!a->menu())
+            return a;
+    qWarning("no menu entry %s", qPrintable(name));
+    return nullptr;
+}
+
+void FrameTest::chooseEntry(const QString& name) const
+{
+    menuAction(name)->trigger();
+}
+
+void FrameTest::initTestCase()
+{
+    shell::configure(*qApp);
+}
+
+void FrameTest::init()
+{
+    frame = new shell::MainWindow;
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+}
+
+void FrameTest::cleanup()
+{
+    delete frame;
+    // Dialogs are top-level windows of their own: closing the frame leaves them.
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (const QPointer<QWidget>& w : QList<QPointer<QWidget>>(tops.cbegin(), tops.cend()))
+        if (w && !w->parent())
+            delete w;
+    testing::settle();
+}
+
+namespace testing {
+
+void click(QWidget* window, const QString& button)
+{
+    auto* b = window->findChild<QPushButton*>(button);
+    if (!b)
+        qWarning("no button %s", qPrintable(button));
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void typeText(QWidget* target, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace testing

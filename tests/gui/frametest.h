@@ -1,0 +1,38 @@
+// What the widget tests share: a frame built as the program builds it, one for each
+// test function, and the few ways a test drives the windows.
+#pragma once
+
+#include "shell/mainwindow.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+
+class FrameTest : public QObject {
+    Q_OBJECT
+protected:
+    QPointer<shell::MainWindow> frame;
+
+    // The menu entry of that objectName (an entry, not a submenu), as the user chooses it.
+    QAction* menuAction(const QString& name) const;
+    void chooseEntry(const QString& name) const;
+
+protected Q_SLOTS:
+    void initTestCase(); // configured as the program configures itself
+    void init();         // a new frame, shown
+    void cleanup();      // the frame gone, with every window still open
+};
+
+namespace testing {
+
+// A button of a window, clicked with the mouse.
+void click(QWidget* window, const QString& button);
+
+// Types text key by key, letters beyond ASCII included (QTest::keyClicks takes ASCII only).
+void typeText(QWidget* target, const QString& text);
+
+// Lets closed windows be deleted.
+void settle();
+
+} // namespace testing
