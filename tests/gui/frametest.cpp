@@ -49,10 +49,7 @@ namespace testing {
 
 void click(QWidget* window, const QString& button)
 {
-    auto* b = window->findChild<QPushButton*>(button);
-    if (!b)
-        qWarning("no button %s", qPrintable(button));
-    QTest::mouseClick(b, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
 }
 
 void typeText(QWidget* target, const QString& text)

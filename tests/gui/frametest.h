@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 class QAction;
 
@@ -25,6 +26,16 @@ protected Q_SLOTS:
 };
 
 namespace testing {
+
+// A control of a window by its objectName; a missing one is named in the log.
+template <typename T>
+T* child(QWidget* window, const QString& name)
+{
+    T* w = window->findChild<T*>(name);
+    if (!w)
+        qWarning("no control %s", qPrintable(name));
+    return w;
+}
 
 // A button of a window, clicked with the mouse.
 void click(QWidget* window, const QString& button);

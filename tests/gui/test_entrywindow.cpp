@@ -29,14 +29,7 @@ namespace {
 
 const QStringList typicalFields = {u"txtAutor"_s, u"txtAño"_s, u"txtTitulo"_s, u"txtCiudad"_s, u"txtEditorial"_s};
 
-template <typename T>
-T* child(QWidget* window, const QString& name)
-{
-    T* w = window->findChild<T*>(name);
-    if (!w)
-        qWarning("no control %s", qPrintable(name));
-    return w;
-}
+using testing::child;
 
 QLineEdit* field(QWidget* w, const QString& name) { return child<QLineEdit>(w, name); }
 QPlainTextEdit* result(QWidget* w) { return child<QPlainTextEdit>(w, u"txtResultado"_s); }

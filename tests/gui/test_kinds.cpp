@@ -51,14 +51,7 @@ QMdiSubWindow* subWindowOf(QWidget* w)
     return nullptr;
 }
 
-template <typename T>
-T* child(QWidget* window, const QString& name)
-{
-    T* w = window->findChild<T*>(name);
-    if (!w)
-        qWarning("no control %s", qPrintable(name));
-    return w;
-}
+using testing::child;
 
 using testing::click;
 
