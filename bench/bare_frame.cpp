@@ -5,6 +5,7 @@
 // prints "ms=... rss=... pss=... private=..." once the child is painted and the event
 // loop idle, then ends.
 #include "bench/frameprobe.h"
+#include "bench/measure.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -16,8 +17,10 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[])
 {
-    const qint64 start = bench::startArgument(argc, argv);
+    bench::StartUpMarks marks;
+    marks.start = bench::startArgument(argc, argv);
     QApplication app(argc, argv);
+    marks.application = bench::monotonicNs();
 
     QMainWindow frame;
     auto* area = new QMdiArea;
@@ -29,6 +32,7 @@ int main(int argc, char* argv[])
     auto* child = new QWidget;
     child->setWindowTitle(u"Portada"_s);
     area->addSubWindow(child)->showMaximized();
+    marks.built = bench::monotonicNs();
 
-    return bench::reportStartUp(child, start) ? 0 : 1;
+    return bench::reportStartUp(child, marks) ? 0 : 1;
 }

@@ -113,9 +113,23 @@ int main(int argc, char* argv[])
     std::printf("  %-28s %-22s %10s %10s %10s\n", "", "time ms (p25-p75)", "VmRSS KiB", "Pss KiB", "private");
     printRow("bare Qt frame", bareSeries, true);
     printRow("Citandro, cover page", citandroSeries, true);
-    printRatio("ratio Citandro / bare", citandroSeries, bareSeries, true);
+    printRatio("ratio of the medians", citandroSeries, bareSeries, true);
+    // Each round's two runs met the same load, so the ratio within a round is steadier.
+    QList<double> roundRatios;
+    for (qsizetype i = 0; i < runs; ++i)
+        roundRatios.append(citandroSeries.values[u"ms"_s][i] / bareSeries.values[u"ms"_s][i]);
+    std::printf("  %-28s %.2f (p25-p75 %.2f-%.2f)\n", "time ratio within a round", bench::median(roundRatios),
+                bench::quantile(roundRatios, 0.25), bench::quantile(roundRatios, 0.75));
     const double ratio = citandroSeries.median(u"ms"_s) / bareSeries.median(u"ms"_s);
-    std::printf("  start-up goal, ratio at most 1.20: %s\n", ratio <= 1.2 ? "met" : "NOT met");
+    std::printf("  start-up goal, ratio of the medians at most 1.20: %s\n", ratio <= 1.2 ? "met" : "NOT met");
+    std::printf("  where the time goes, medians ms: %14s %14s %16s\n", "to QApplication", "build, show", "paint, idle");
+    for (const auto& [what, series] : {std::pair{"bare Qt frame", &bareSeries}, std::pair{"Citandro", &citandroSeries}})
+        std::printf("  %-32s %14.1f %14.1f %16.1f\n", what, series->median(u"app"_s), series->median(u"built"_s),
+                    series->median(u"paint"_s));
+    const double rssRatio = citandroSeries.median(u"rss"_s) / bareSeries.median(u"rss"_s);
+    const double pssRatio = citandroSeries.median(u"pss"_s) / bareSeries.median(u"pss"_s);
+    std::printf("  memory goal, VmRSS and Pss ratios at most 1.20 with the cover page: %s\n",
+                rssRatio <= 1.2 && pssRatio <= 1.2 ? "met" : "NOT met");
 
     std::printf("\nMemory with every window the menus open at once (%.0f windows besides the cover; %d runs; medians)\n",
                 everySeries.median(u"windows"_s), everyRuns);

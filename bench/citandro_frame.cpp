@@ -37,12 +37,15 @@ int openEveryWindow(shell::MainWindow& frame)
 
 int main(int argc, char* argv[])
 {
-    const qint64 start = bench::startArgument(argc, argv);
+    bench::StartUpMarks marks;
+    marks.start = bench::startArgument(argc, argv);
     const bool everyWindow = argc > 2 && std::strcmp(argv[2], "--every-window") == 0;
     QApplication app(argc, argv);
+    marks.application = bench::monotonicNs();
 
     shell::MainWindow* frame = shell::startUp(app);
-    if (!bench::reportStartUp(frame->registry().find(u"frmSplash"_s), start))
+    marks.built = bench::monotonicNs();
+    if (!bench::reportStartUp(frame->registry().find(u"frmSplash"_s), marks))
         return 1;
 
     if (everyWindow) {

@@ -12,8 +12,16 @@ namespace bench {
 // just before it started this process. Without one, now.
 qint64 startArgument(int argc, char* argv[]);
 
+// Monotonic clock readings along a start-up, in ns.
+struct StartUpMarks {
+    qint64 start = 0;       // the driver's reading before it started the process
+    qint64 application = 0; // the QApplication constructed: libraries loaded, display connected
+    qint64 built = 0;       // every window built and shown, the event loop not yet run
+};
+
 // Waits until `shown` is painted and the event loop idle, then prints one line
-// "ms=<since startNs> rss=<KiB> pss=<KiB> private=<KiB>". False on a timeout.
-bool reportStartUp(QWidget* shown, qint64 startNs);
+// "ms=<start to idle> app=<start to application> built=<application to built>
+// paint=<built to idle> rss=<KiB> pss=<KiB> private=<KiB>". False on a timeout.
+bool reportStartUp(QWidget* shown, const StartUpMarks& marks);
 
 } // namespace bench
