@@ -1,6 +1,6 @@
 // Start-up time and resident memory of Citandro against a bare Qt frame, both measured
 // in this run, alternately, on the display in DISPLAY (the real xcb platform).
-//   bench_startup [RUNS]        RUNS of each program, 30 if not given
+//   bench_startup [RUNS]        RUNS of each program, 50 if not given
 // Each run starts a fresh process and hands it the monotonic clock read just before
 // the start; the process reports when its window is painted and its event loop idle.
 #include "bench/measure.h"
@@ -79,7 +79,7 @@ void printRatio(const char* what, const Series& s, const Series& bare, bool with
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     const int warmUp = 2;
     const QString dir = QCoreApplication::applicationDirPath();
     const QString bare = dir + u"/bench_bare_frame"_s;
