@@ -90,22 +90,24 @@ int main(int argc, char* argv[])
     }
 
     // Alternated, and the order swapped every round, so that the other load on the
-    // machine falls on both programs alike.
-    Series bareSeries, citandroSeries;
+    // machine falls on both programs alike. Every fourth round also opens every window;
+    // its memory is compared with the bare frames of those same rounds, because Pss and
+    // private memory depend on what the other processes of the moment share.
+    Series bareSeries, citandroSeries, everySeries, bareAtEvery;
     for (int i = 0; i < warmUp + runs; ++i) {
         const bool bareFirst = i % 2 == 0;
         const Figures first = runOnce(bareFirst ? bare : citandro);
         const Figures second = runOnce(bareFirst ? citandro : bare);
         if (i < warmUp)
             continue;
-        bareSeries.add(bareFirst ? first : second);
+        const Figures& bareFigures = bareFirst ? first : second;
+        bareSeries.add(bareFigures);
         citandroSeries.add(bareFirst ? second : first);
+        if ((i - warmUp) % 4 == 0) {
+            everySeries.add(runOnce(citandro, {u"--every-window"_s}));
+            bareAtEvery.add(bareFigures);
+        }
     }
-
-    const int everyRuns = std::max(5, runs / 4);
-    Series everySeries;
-    for (int i = 0; i < everyRuns; ++i)
-        everySeries.add(runOnce(citandro, {u"--every-window"_s}));
 
     std::printf("Start-up: process start -> frame and cover page painted, event loop idle\n");
     std::printf("  DISPLAY=%s (xcb); %d runs of each program, alternated, after %d warm-up runs; medians\n",
@@ -131,9 +133,10 @@ int main(int argc, char* argv[])
     std::printf("  memory goal, VmRSS and Pss ratios at most 1.20 with the cover page: %s\n",
                 rssRatio <= 1.2 && pssRatio <= 1.2 ? "met" : "NOT met");
 
-    std::printf("\nMemory with every window the menus open at once (%.0f windows besides the cover; %d runs; medians)\n",
-                everySeries.median(u"windows"_s), everyRuns);
+    std::printf("\nMemory with every window the menus open at once (%.0f windows besides the cover; %lld runs; medians)\n",
+                everySeries.median(u"windows"_s), static_cast<long long>(everySeries.values[u"rss"_s].size()));
+    printRow("bare Qt frame, same rounds", bareAtEvery, false);
     printRow("Citandro, every window", everySeries, false);
-    printRatio("ratio to the bare frame", everySeries, bareSeries, false);
+    printRatio("ratio to the bare frame", everySeries, bareAtEvery, false);
     return 0;
 }
