@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
     const references::Kind& kind = references::catalogue().first();
     QWidget* window = frame->registry().show(kind.window);
     bench::waitPaintedAndIdle(window);
-    auto* compose = window->findChild<QPushButton*>(u"cmdResultado"_s);
+    auto* resultButton = window->findChild<QPushButton*>(u"cmdResultado"_s);
     auto* clear = window->findChild<QPushButton*>(u"cmdBorrar"_s);
     auto* result = window->findChild<QPlainTextEdit*>(u"txtResultado"_s);
     const QList<QLineEdit*> fields = window->findChildren<QLineEdit*>();
@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
                 result->clear();
                 bench::waitIdle();
                 const qint64 start = bench::monotonicNs();
-                compose->click();
+                resultButton->click();
                 const qint64 clicked = bench::monotonicNs();
                 bench::waitPaintedAndIdle(result->viewport()); // where the text is painted
                 const qint64 idle = bench::monotonicNs();

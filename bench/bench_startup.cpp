@@ -54,7 +54,7 @@ struct Series {
     double median(const QString& key) const { return bench::median(values.value(key)); }
     QString spread(const QString& key) const
     {
-        const QList<double>& v = values.value(key);
+        const QList<double> v = values.value(key);
         return u"%1-%2"_s.arg(bench::quantile(v, 0.25), 0, 'f', 1).arg(bench::quantile(v, 0.75), 0, 'f', 1);
     }
 };

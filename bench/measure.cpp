@@ -58,15 +58,15 @@ Memory memoryNow()
     const QByteArray status = readAll(u"/proc/self/status"_s);
     const QByteArray rollup = readAll(u"/proc/self/smaps_rollup"_s);
     Memory m;
-    m.rss = kibFrom(status, "VmRSS:");
-    m.pss = kibFrom(rollup, "Pss:");
+    m.rssKiB = kibFrom(status, "VmRSS:");
+    m.pssKiB = kibFrom(rollup, "Pss:");
     m.privateKiB = kibFrom(rollup, "Private_Clean:") + kibFrom(rollup, "Private_Dirty:");
     return m;
 }
 
 QString memoryFields(const Memory& m)
 {
-    return u"rss=%1 pss=%2 private=%3"_s.arg(m.rss).arg(m.pss).arg(m.privateKiB);
+    return u"rss=%1 pss=%2 private=%3"_s.arg(m.rssKiB).arg(m.pssKiB).arg(m.privateKiB);
 }
 
 } // namespace bench

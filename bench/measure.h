@@ -17,8 +17,8 @@ inline double median(const QList<double>& values) { return quantile(values, 0.5)
 
 // This process's memory, in KiB.
 struct Memory {
-    qint64 rss = 0;     // VmRSS: every resident page, shared libraries counted in full
-    qint64 pss = 0;     // Pss: each shared page divided by the processes that map it
+    qint64 rssKiB = 0;     // VmRSS: every resident page, shared libraries counted in full
+    qint64 pssKiB = 0;     // Pss: each shared page divided by the processes that map it
     qint64 privateKiB = 0; // pages no other process maps (Private_Clean + Private_Dirty)
 };
 Memory memoryNow(); // from /proc/self/status and /proc/self/smaps_rollup
