@@ -4,14 +4,22 @@ namespace references {
 
 namespace {
 
-// Qt's line breaking slows down sharply on very long runs without a blank when it may
-// break both at words and anywhere; such a text is wrapped anywhere instead.
+// A blank at which Qt's line breaking may end a line. No-break spaces (U+00A0, U+2007,
+// U+202F) look blank but hold their neighbours together.
+bool breakingBlank(QChar c)
+{
+    return c.isSpace() && c.decompositionTag() != QChar::NoBreak;
+}
+
+// Qt's line breaking slows down sharply on very long runs without a breaking blank when
+// it may break both at words and anywhere (a 1 MB run takes most of a minute); such a
+// text is wrapped anywhere instead.
 bool hasLongRun(const QString& text)
 {
     constexpr qsizetype longestRun = 400;
     qsizetype run = 0;
     for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
+        run = breakingBlank(c) ? 0 : run + 1;
         if (run > longestRun)
             return true;
     }

@@ -1,5 +1,4 @@
 // Citandro: composes bibliographic references after the APA norms, in Spanish.
-#include "shell/mainwindow.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -10,10 +9,6 @@ int main(int argc, char* argv[])
         return 2;
 
     QApplication app(argc, argv);
-    shell::configure(app);
-
-    auto* frame = new shell::MainWindow; // deletes itself when closed
-    frame->show();
-    frame->registry().show(QStringLiteral("frmSplash"));
+    shell::startUp(app);
     return app.exec();
 }

@@ -40,7 +40,9 @@ Splash::Splash(QWidget* parent)
     auto* logo = new QLabel(frame);
     logo->setObjectName(u"picLogo"_s);
     logo->setGeometry(toolkit::pixels(QRect(600, 720, 1815, 3615)));
-    const QPixmap cover(u":/images/cover.jpg"_s);
+    // The build stores the picture already scaled to this box (see CMakeLists.txt), so
+    // scaled() returns it untouched; it only works if the box and the build part ways.
+    const QPixmap cover(u":/images/cover.png"_s);
     logo->setPixmap(cover.scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setAccessibleName(u"Portada de Citandro"_s);

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "shell/mainwindow.h"
 #include "toolkit/application.h"
 #include "toolkit/units.h"
 
@@ -48,6 +49,15 @@ void configure(QApplication& app)
     if (translator->load(QLocale(QLocale::Spanish), u"qtbase"_s, u"_"_s,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+}
+
+MainWindow* startUp(QApplication& app)
+{
+    configure(app);
+    auto* frame = new MainWindow; // deletes itself when closed
+    frame->show();
+    frame->registry().show(u"frmSplash"_s);
+    return frame;
 }
 
 } // namespace shell

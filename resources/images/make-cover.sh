@@ -1,6 +1,7 @@
 #!/bin/sh
 # Draws the cover picture (571 x 1061, JPEG): a stack of books under an open one,
-# on a dusk gradient. Kept so the picture can be remade or changed.
+# on a dusk gradient. Kept so the picture can be remade or changed. The build
+# scales it to the size the cover page shows (resources/images/scale_cover.cpp).
 set -e
 cd "$(dirname "$0")"
 convert -size 571x1061 gradient:'#1d3557'-'#e9c46a' \

@@ -1,0 +1,38 @@
+// The yardstick of the start-up benchmark: a bare Qt frame of Citandro's shape (a
+// QMainWindow with a QMdiArea, a menu bar and one maximized child) and nothing else:
+// no translations, fonts, pictures or menu tree.
+//   bench_bare_frame START_NS
+// prints "ms=... rss=... pss=... private=..." once the child is painted and the event
+// loop idle, then ends.
+#include "bench/frameprobe.h"
+#include "bench/measure.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char* argv[])
+{
+    bench::StartUpMarks marks;
+    marks.start = bench::startArgument(argc, argv);
+    QApplication app(argc, argv);
+    marks.application = bench::monotonicNs();
+
+    QMainWindow frame;
+    auto* area = new QMdiArea;
+    frame.setCentralWidget(area);
+    frame.menuBar()->addMenu(u"&Archivo"_s)->addAction(u"&Salir"_s);
+    frame.resize(525, 600); // about the size Citandro's frame opens at
+    frame.show();
+
+    auto* child = new QWidget;
+    child->setWindowTitle(u"Portada"_s);
+    area->addSubWindow(child)->showMaximized();
+    marks.built = bench::monotonicNs();
+
+    return bench::reportStartUp(child, marks) ? 0 : 1;
+}
