@@ -53,7 +53,7 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
 {
     setObjectName(kind.window);
     setWindowTitle(kind.caption);
-    setWindowIcon(QIcon(u":/icons/entry.png"_s));
+    setWindowIcon(QIcon(u":/icons/kinds/%1.png"_s.arg(kind.window))); // each kind its own
     if (kind.buttonsInArial)
         setFont(toolkit::arial(labelPoints));
     resize(toolkit::pixels(kind.width), toolkit::pixels(kind.height));

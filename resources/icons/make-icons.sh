@@ -1,8 +1,8 @@
 #!/bin/sh
 # Draws the program's icons: a closed book (the frame, 48/32/16, and citandro.ico for
-# the Windows build), the cover page's open book, a page with lines for the entry
-# windows, a card with quotation marks for the citation guide, and the pictures of the
-# About (an "i") and Warnings (a "!" in a triangle) dialogs.
+# the Windows build), the cover page's open book, a card with quotation marks for the
+# citation guide, the pictures of the About (an "i") and Warnings (a "!" in a
+# triangle) dialogs, and one page for each reference kind.
 set -e
 cd "$(dirname "$0")"
 book() { # size, output
@@ -23,11 +23,6 @@ convert -size 32x32 xc:none \
   -draw 'polygon 16,28 2,24 2,6 16,10' -draw 'polygon 16,28 30,24 30,6 16,10' \
   -draw 'line 16,10 16,28' -colors 16 PNG32:splash.png
 convert -size 32x32 xc:none \
-  -fill white -stroke '#457b9d' -strokewidth 1 -draw 'rectangle 6,2 26,30' \
-  -stroke '#e63946' -draw 'line 10,8 22,8' -stroke '#457b9d' \
-  -draw 'line 10,13 22,13' -draw 'line 10,18 22,18' -draw 'line 10,23 18,23' \
-  -colors 16 PNG32:entry.png
-convert -size 32x32 xc:none \
   -fill white -stroke '#457b9d' -strokewidth 1 -draw 'rectangle 3,4 28,27' \
   -stroke none -fill '#e63946' \
   -draw 'circle 10,12 10,15' -draw 'polygon 7,12 10,12 8,19' \
@@ -42,3 +37,37 @@ convert -size 32x32 xc:none \
   -fill '#ffd166' -stroke '#6b4f00' -strokewidth 1 -draw 'polygon 16,2 30,28 2,28' \
   -stroke none -fill black -draw 'rectangle 15,10 17,20' -draw 'rectangle 15,23 17,25' \
   -colors 16 PNG32:advert.png
+
+# Each entry window's own icon: a page with its menu's colour and the kind's mark.
+mkdir -p kinds
+while read -r window colour mark; do
+  convert -size 32x32 xc:none \
+    -fill white -stroke "$colour" -strokewidth 1 -draw 'rectangle 5,1 27,30' \
+    -stroke none -fill "$colour" -draw 'rectangle 5,1 27,8' \
+    -font Liberation-Sans-Bold -pointsize 12 -fill "$colour" \
+    -gravity center -annotate +0+5 "$mark" \
+    -colors 16 "PNG32:kinds/$window.png"
+done <<'KINDS'
+frmTipica #1d3557 1
+frmVarios #1d3557 V
+frmCorporativa #1d3557 In
+frmAnonimo #1d3557 ?
+frmItem #1d3557 An
+frmReimpreso #1d3557 Re
+frmVolumenes #1d3557 Vo
+frmEditor #1d3557 Ed
+frmEdicion #1d3557 2a
+frmTraducido #1d3557 Tr
+frmRevpagcon #2a9d8f Pc
+frmRevpagdis #2a9d8f Pd
+frmRevmen #2a9d8f Me
+frmRevsem #2a9d8f Se
+frmPerfir #2a9d8f Pf
+frmPernofir #2a9d8f P?
+frmComputacion #c0392b Sw
+frmDoconline #c0392b W
+frmRevonline #c0392b RW
+frmTesis #6a4c93 Te
+frmEntrevistas #6a4c93 En
+frmPeliculas #6a4c93 Fi
+KINDS

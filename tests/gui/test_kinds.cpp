@@ -99,6 +99,21 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>(w, kind.fields.first().name));
     }
 
+    // Each kind's window carries an icon of its own.
+    void everyKindHasItsOwnIcon()
+    {
+        QHash<QString, QString> owner; // the icon's pixels -> the window that has it
+        for (const Kind& kind : references::catalogue()) {
+            QWidget* w = openFromMenu(kind.window);
+            const QImage icon = w->windowIcon().pixmap(32).toImage();
+            QVERIFY2(!icon.isNull(), qPrintable(kind.window));
+            const QString key = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(icon.constBits()),
+                                                               icon.sizeInBytes()).toBase64());
+            QVERIFY2(!owner.contains(key), qPrintable(kind.window + u" looks like "_s + owner.value(key)));
+            owner.insert(key, kind.window);
+        }
+    }
+
     // Tab runs down the fields, then the result button, the result box and the buttons.
     void tabOrder_data() { kinds_data(); }
     void tabOrder()
