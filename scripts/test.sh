@@ -16,4 +16,4 @@ run_suite() { # build folder, extra CMake options...
 echo "== Tests =="
 run_suite build-tests
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
-run_suite build-sanitize -DCITANDRO_SANITIZE=ON
+run_suite build-sanitize -DCITANDRO_SANITIZE=ON -DCITANDRO_BENCHMARKS=OFF
