@@ -39,6 +39,9 @@ ResultBox::ResultBox(QWidget* parent)
 
 void ResultBox::setReference(const QString& text)
 {
+    // Emptied first: a new wrap mode would otherwise lay out the old text again, and a
+    // long run laid out at words or anywhere takes minutes.
+    clear();
     setWordWrapMode(hasLongRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     setPlainText(text); // leaves the document unmodified
     m_reference = text;

@@ -21,11 +21,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A megabyte of words, so the result box wraps as it does for real text.
+// A megabyte: half of it words, half one run without a blank, which the result box
+// must wrap and clear without laying it out at word boundaries.
 QString megabyte()
 {
     const QString word = u"palabra "_s;
-    return word.repeated((1 << 20) / word.size());
+    return word.repeated((1 << 19) / word.size()) + QString(1 << 19, u'x');
 }
 
 // Pastes through the clipboard, as a user does, replacing the field's text.
@@ -75,6 +76,9 @@ private Q_SLOTS:
             click(window, u"cmdCopiar"_s);
             QVERIFY2(QApplication::clipboard()->text() == references::compose(kind.composition, typed),
                      qPrintable(kind.window));
+            click(window, u"cmdBorrar"_s);
+            for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+                QVERIFY(box->text().isEmpty());
             click(window, u"cmdSalir"_s);
             settle();
         }
