@@ -15,10 +15,10 @@ using namespace references;
 namespace {
 
 // "txtAutor=Mena, B.|txtAño=2001" -> values by field name.
-QHash<QString, QString> valuesOf(const QString& spec)
+QHash<QString, QString> valuesOf(const QString& input)
 {
     QHash<QString, QString> values;
-    for (const QString& pair : spec.split(u'|', Qt::SkipEmptyParts)) {
+    for (const QString& pair : input.split(u'|', Qt::SkipEmptyParts)) {
         const qsizetype eq = pair.indexOf(u'=');
         values.insert(pair.left(eq), pair.mid(eq + 1));
     }
