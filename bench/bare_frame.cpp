@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: a bare Qt frame of Citandro's shape (a
 // QMainWindow with a QMdiArea, a menu bar and one maximized child) and nothing else:
 // no translations, fonts, pictures or menu tree.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composition of every kind in the catalogue, with no window: typical input, every field
 // holding 1 MB, and the throughput at 1, 2, 4 and 8 MB in all (or the sizes given).
 // Composing is linear when the time per MB stays flat as the size grows.

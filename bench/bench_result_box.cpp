@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Resultado ->" with a reference of 1 and 9 MB, end to end as a click runs it:
 // composing, putting the text into the result box, its layout and paint, until the
 // event loop is idle again. That is how long the window stays frozen. Measured for text

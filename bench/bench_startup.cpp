@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and resident memory of Citandro against a bare Qt frame, both measured
 // in this run, alternately, on the display in DISPLAY (the real xcb platform).
 //   bench_startup [RUNS]        RUNS of each program, 50 if not given

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening each window the menus can open, in the frame as the program starts it: from
 // the menu entry's action to the window painted and the event loop idle, on the
 // platform in DISPLAY. Each window is opened, closed, and opened again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Citandro's own start-up, measured from inside: the very sequence main() runs
 // (shell::startUp), then the figures once the cover page is painted and the event loop
 // idle, as bench_bare_frame reports them.

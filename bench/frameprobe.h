@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the two start-up programs (Citandro's frame and the bare Qt frame) report to
 // the driver, bench_startup, in the same way so that their figures compare.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clocks, medians and the memory figures of /proc that every benchmark prints.
 #pragma once
 

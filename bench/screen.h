@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waiting for what a person sees: a window painted, and the program idle again.
 #pragma once
 

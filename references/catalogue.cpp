@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One block per kind, in the order of the menus. Each block reads like the window's
 // design: caption, heading, fields in tab order, notes, template, and only the places
 // where the window departs from the common layout (see layout.h).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry window of a reference kind: labelled one-line fields, the result box and
 // four buttons, all built from the kind's row of the catalogue.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where every control of an entry window stands, computed from its kind:
 // the common scheme once, and each kind's stated departures from it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result box txtResultado: an ordinary editable multi-line box that also keeps the
 // composed reference character for character.
 #pragma once

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Citandro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release and runs them all on a virtual display of their own
 # (Xvfb, Qt's real xcb platform), printing every figure and ratio. Nothing here passes
 # or fails on a timing; docs/performance.md says how to read the figures.

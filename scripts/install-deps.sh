@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Citandro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Citandro needs that this machine lacks.
 #   scripts/install-deps.sh          to build and run
 #   scripts/install-deps.sh --tests  to build and run every test as well

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Citandro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Citandro with its tests and runs every test:
 # once in the ordinary build, once built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog frmAbout: what the program is, its title and version, how to cite
 // it and where to read about its author.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Warnings dialog frmAdvert: the adaptation is not an official guide, where to
 // send suggestions, and where to read more on the norms.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/creditos.h"
 
 #include "shell/mainwindow.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame frmMain: the MDI area, the menu tree built from the menu table, and the
 // registry through which every menu entry shows its window.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's whole menu tree as one table, from which the menus are built and
 // dispatched. Rows are in menu order; a row's parent is the name of its submenu.
 #pragma once

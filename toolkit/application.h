@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's title and version numbers, and integer to text.
 #pragma once
 

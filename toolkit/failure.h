@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What happens when a window operation fails: the user is told, the program goes on.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program is a single instance addressed by its name.
 // The registry knows how to build each one and holds the live instance, if any.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions from the design's units to Qt's, each in one place:
 // twips to pixels, the design's colour notation to QColor, point sizes to QFont.
 #pragma once

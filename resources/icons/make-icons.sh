@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Citandro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's icons: a closed book (the frame, 48/32/16, and citandro.ico for
 # the Windows build), the cover page's open book, a card with quotation marks for the
 # citation guide, the pictures of the About (an "i") and Warnings (a "!" in a

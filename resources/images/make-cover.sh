@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Citandro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the cover picture (571 x 1061, JPEG): a stack of books under an open one,
 # on a dusk gradient. Kept so the picture can be remade or changed. The build
 # scales it to the size the cover page shows (resources/images/scale_cover.cpp).

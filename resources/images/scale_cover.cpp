@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: the cover picture at the size the cover page shows it.
 //   citandro_scale_cover INPUT OUTPUT WIDTH HEIGHT
 // Scales INPUT to fit WIDTH x HEIGHT, keeping its proportions, with Qt's smooth scaling

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real (virtual) display, driven only by the keyboard as a
 // user drives it, with the clipboard read from another process.
 #include <QDir>

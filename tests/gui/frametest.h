@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the widget tests share: a frame built as the program builds it, one for each
 // test function, and the few ways a test drives the windows.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry window, driven as a user drives it: fields typed, buttons clicked,
 // keys pressed, the clipboard read back.
 #include "references/catalogue.h"

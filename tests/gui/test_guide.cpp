@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-text citation guide frmCuerpo: its fourteen fixed lines, the window they lie
 // on, and how the Archivo entry opens it.
 #include "frametest.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three help dialogs of the Ayuda menu: how they are built, their texts and
 // lines, the About dialog's load step, and how they open, come to the front and
 // close beside the frame.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every reference kind's window, opened from its menu entry as a user opens it, and
 // checked against its row of the catalogue: caption, opening state, focus, tab order,
 // fonts, colours, places, labels that fit, "Borrar", and a single instance per kind.

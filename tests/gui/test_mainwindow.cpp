@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame: its menu tree, the dispatch of every entry, the cover page, the window
 // list and the two arrangements.
 #include "frametest.h"

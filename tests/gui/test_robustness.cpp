@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input and long use through the real windows: every text is composed exactly as
 // it was pasted, nothing is cut, and windows that close leave nothing behind.
 #include "references/catalogue.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Citandro as a desktop application: what `cmake --install` puts where, the launcher
 // and the AppStream description as their validators read them, and the Debian
 // package that `cpack -G DEB` makes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue as a whole: every kind's example and empty reference, and the
 // integrity of every row (names, template, labels, layout, menu entry).
 #include "references/catalogue.h"

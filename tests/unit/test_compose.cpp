@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composition: plain concatenation of a template's segments, nothing trimmed or dropped.
 #include "references/compose.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows version record of citandro.exe, as the build generates it: compiled
 // with the MinGW resource compiler, then read back, the fixed part from the compiled
 // bytes and the strings from the compiler's own decompilation.
