@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev               # Qt 6 Widgets and Qt Test (brings moc, rcc and the xcb plugin)
   qt6-translations-l10n      # Qt's own texts in Spanish
   fonts-liberation2          # Liberation Sans: the metrics of Arial
+  dpkg-dev                   # dpkg-buildflags: Debian's flags for a Release build;
+                             # dpkg-shlibdeps: the Debian package's dependencies (cpack -G DEB)
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(
@@ -21,7 +23,9 @@ if [[ "${1:-}" == "--tests" ]]; then
     binutils-mingw-w64-i686  # windres: compiles the Windows version record to check it
     desktop-file-utils       # desktop-file-validate: checks the installed launcher
     appstream                # appstreamcli: checks the installed AppStream description
-    dpkg-dev                 # dpkg-shlibdeps: the Debian package's dependencies (cpack -G DEB)
+    lintian                  # checks the Debian package
+    man-db groff-base        # man --warnings: checks the manual pages
+    reuse                    # reuse lint: every source file says its licence
   )
 fi
 

@@ -16,6 +16,6 @@ run_suite() { # build folder, extra CMake options...
 }
 
 echo "== Tests =="
-run_suite build-tests
+run_suite build-tests -DCITANDRO_BENCHMARKS=ON   # built here too, so that they keep compiling
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 run_suite build-sanitize -DCITANDRO_SANITIZE=ON -DCITANDRO_BENCHMARKS=OFF

@@ -33,7 +33,7 @@ constexpr int menuBarGrowth = 4;   // the menu bar grows a little when those but
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48})
+    for (int size : {16, 32, 48, 64, 128, 256}) // the larger ones for high-DPI screens and taskbars
         icon.addFile(u":/icons/citandro-%1.png"_s.arg(size), QSize(size, size));
     return icon;
 }

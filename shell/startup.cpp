@@ -40,7 +40,7 @@ void configure(QApplication& app)
     QApplication::setApplicationVersion(u"%1.%2.%3"_s.arg(toolkit::versionMajor())
                                             .arg(toolkit::versionMinor())
                                             .arg(toolkit::versionRevision()));
-    QApplication::setDesktopFileName(u"citandro"_s);
+    QApplication::setDesktopFileName(toolkit::applicationId()); // windows match their launcher
 
     toolkit::installFontSubstitutes();
     QApplication::setFont(toolkit::systemFont()); // the default face of every window

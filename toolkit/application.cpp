@@ -7,6 +7,7 @@
 namespace toolkit {
 
 QString title() { return QStringLiteral(CITANDRO_TITLE); }
+QString applicationId() { return QStringLiteral(CITANDRO_APP_ID); }
 int versionMajor() { return CITANDRO_VERSION_MAJOR; }
 int versionMinor() { return CITANDRO_VERSION_MINOR; }
 int versionRevision() { return CITANDRO_VERSION_REVISION; }

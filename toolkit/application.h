@@ -8,6 +8,7 @@
 namespace toolkit {
 
 QString title(); // "Citandro"
+QString applicationId(); // names the launcher, the icon and the AppStream entry
 int versionMajor();
 int versionMinor();
 int versionRevision();

@@ -56,7 +56,8 @@ private Q_SLOTS:
     {
         QCOMPARE(frame->objectName(), u"frmMain"_s);
         QVERIFY(frame->windowTitle().startsWith(u"Citandro"_s));
-        QCOMPARE(frame->windowIcon().availableSizes().size(), 3);
+        const QList<QSize> iconSizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        QCOMPARE(frame->windowIcon().availableSizes(), iconSizes); // sharp on high-DPI screens and taskbars
         QCOMPARE(area()->subWindowList().size(), 1);
         QMdiSubWindow* cover = area()->activeSubWindow();
         QCOMPARE(cover->windowTitle(), u"Portada"_s);

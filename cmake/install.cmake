@@ -1,0 +1,105 @@
+# SPDX-FileCopyrightText: 2026 The Citandro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Citandro as a desktop application: the program, its launcher, its AppStream entry,
+# its icon in the hicolor theme, its manual pages and its copyright and changelog;
+# and `cpack -G DEB`, the Debian package of all that.
+include(GNUInstallDirs)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE) # whatever the umask
+install(TARGETS citandro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) drops the compiler's notes as well, as Debian does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:citandro>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+
+# The changelog's date as Debian writes it (RFC 5322), from the release date
+# YYYY-MM-DD; the weekday by Sakamoto's method.
+function(debian_date out iso)
+  string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" valid "${iso}")
+  if(NOT valid)
+    message(FATAL_ERROR "A release date reads YYYY-MM-DD, not ${iso}")
+  endif()
+  math(EXPR year "${CMAKE_MATCH_1}")
+  math(EXPR month "${CMAKE_MATCH_2}")
+  math(EXPR day "${CMAKE_MATCH_3}")
+  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+  math(EXPR index "${month} - 1")
+  list(GET offsets ${index} offset)
+  list(GET months ${index} month_name)
+  set(y ${year})
+  if(month LESS 3)
+    math(EXPR y "${y} - 1")
+  endif()
+  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+  list(GET weekdays ${weekday} weekday_name)
+  set(${out} "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
+# Whoever builds the package for a distribution names themselves here. The default
+# address is under .invalid, a domain reserved never to exist (RFC 2606): the project
+# has no address of its own to give.
+set(CITANDRO_MAINTAINER "The Citandro developers <maintainers@citandro.invalid>" CACHE STRING
+  "The Debian package's Maintainer, who also signs its changelog")
+
+# Where a freedesktop.org desktop and Debian look for them.
+if(UNIX AND NOT APPLE)
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  set(docdir ${CMAKE_INSTALL_DATADIR}/doc/citandro) # the package's name, as Debian wants it
+
+  configure_file(resources/citandro.desktop.in ${generated}/${CITANDRO_APP_ID}.desktop @ONLY)
+  configure_file(resources/citandro.metainfo.xml.in ${generated}/${CITANDRO_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${generated}/${CITANDRO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${generated}/${CITANDRO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  foreach(size 16 32 48 64 128 256)
+    install(FILES resources/icons/citandro-${size}.png
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${CITANDRO_APP_ID}.png)
+  endforeach()
+  install(FILES resources/icons/citandro.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${CITANDRO_APP_ID}.svg)
+
+  debian_date(CITANDRO_RELEASE_DATE_RFC2822 ${CITANDRO_RELEASE_DATE})
+  configure_file(resources/debian/changelog.in ${generated}/doc/changelog @ONLY)
+  configure_file(docs/man/citandro.1.in ${generated}/man/man1/citandro.1 @ONLY)
+  configure_file(docs/man/es/citandro.1.in ${generated}/man/es/man1/citandro.1 @ONLY)
+
+  # Manual pages and the changelog compressed as Debian compresses them: -9, and -n
+  # for no name or time stamp inside, so that the same sources give the same bytes.
+  find_program(CITANDRO_GZIP gzip REQUIRED)
+  mark_as_advanced(CITANDRO_GZIP)
+  set(compressed "")
+  foreach(file doc/changelog man/man1/citandro.1 man/es/man1/citandro.1)
+    add_custom_command(OUTPUT ${generated}/${file}.gz
+      COMMAND ${CITANDRO_GZIP} -9n --force --keep ${generated}/${file}
+      DEPENDS ${generated}/${file}
+      VERBATIM)
+    list(APPEND compressed ${generated}/${file}.gz)
+  endforeach()
+  add_custom_target(citandro_compressed ALL DEPENDS ${compressed})
+  install(FILES ${generated}/man/man1/citandro.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${generated}/man/es/man1/citandro.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1)
+  install(FILES ${generated}/doc/changelog.gz resources/debian/copyright DESTINATION ${docdir})
+endif()
+
+# cpack -G DEB: a Debian package whose dependencies are the system's Qt libraries
+# the program links (found by dpkg-shlibdeps, from dpkg-dev), plus what it needs at
+# run time without linking it: the X11 platform plugin (only recommended by Qt's
+# own package), the faces with Arial's metrics, and Qt's Spanish texts.
+set(CPACK_PACKAGE_NAME citandro)
+set(CPACK_PACKAGE_VERSION ${CITANDRO_RELEASE})
+set(CPACK_PACKAGE_VENDOR "The Citandro developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "guía de referencias bibliográficas APA / APA reference guide")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_SOURCE_DIR}/resources/debian/description)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CITANDRO_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
+include(CPack)
