@@ -7,13 +7,6 @@ include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE) # whatever the umask
 install(TARGETS citandro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A stripped install (the package's) drops the compiler's notes as well, as Debian does.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:citandro>\"
-      COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
 
 # The changelog's date as Debian writes it (RFC 5322), from the release date
 # YYYY-MM-DD; the weekday by Sakamoto's method.
@@ -50,6 +43,14 @@ set(CITANDRO_MAINTAINER "The Citandro developers <maintainers@citandro.invalid>"
 if(UNIX AND NOT APPLE)
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
   set(docdir ${CMAKE_INSTALL_DATADIR}/doc/citandro) # the package's name, as Debian wants it
+
+  # A stripped install (the package's) drops the compiler's notes as well, as Debian does.
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:citandro>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 
   configure_file(resources/citandro.desktop.in ${generated}/${CITANDRO_APP_ID}.desktop @ONLY)
   configure_file(resources/citandro.metainfo.xml.in ${generated}/${CITANDRO_APP_ID}.metainfo.xml @ONLY)

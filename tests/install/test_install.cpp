@@ -39,6 +39,14 @@ Run run(const QString& program, const QStringList& args, const QByteArray& input
             QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
+QString readText(const QString& file)
+{
+    if (file.endsWith(u".gz"_s))
+        return run(u"gzip"_s, {u"-dc"_s, file}).output;
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
 } // namespace
 
 class TestInstall : public QObject {
@@ -51,13 +59,7 @@ class TestInstall : public QObject {
     QString installed(const QString& path) const { return prefix.filePath(path); }
 
     // An installed text file, decompressed if it is gzip'd as Debian wants.
-    QString text(const QString& path) const
-    {
-        if (path.endsWith(u".gz"_s))
-            return run(u"gzip"_s, {u"-dc"_s, installed(path)}).output;
-        QFile file(installed(path));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    QString text(const QString& path) const { return readText(installed(path)); }
 
     // The launcher's keys, from its [Desktop Entry] group.
     QHash<QString, QString> desktopEntry() const
@@ -136,6 +138,7 @@ private Q_SLOTS:
         QTest::newRow("Exec") << u"Exec"_s << u"citandro"_s;
         QTest::newRow("Icon, named after the ID") << u"Icon"_s << appId;
         QTest::newRow("Categories") << u"Categories"_s << u"Education;"_s;
+        QTest::newRow("StartupWMClass, the windows' class") << u"StartupWMClass"_s << u"Citandro"_s;
     }
 
     void launcher()
@@ -166,8 +169,11 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         const Run check = run(tool, args);
         QVERIFY2(check.ok, qPrintable(check.all()));
-        if (tool == u"man"_s)
+        if (tool == u"man"_s) {
             QVERIFY2(check.errors.isEmpty(), qPrintable(check.errors));
+            // Else man-db reads a page under es/ as Latin-1 and drops its accents.
+            QVERIFY(readText(args.last()).startsWith(u"'\\\" -*- coding: UTF-8 -*-\n"_s));
+        }
     }
 
     // No error and no warning; an information only where the package's overrides say why.
