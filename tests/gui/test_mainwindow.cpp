@@ -58,6 +58,7 @@ private Q_SLOTS:
         QVERIFY(frame->windowTitle().startsWith(u"Citandro"_s));
         const QList<QSize> iconSizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
         QCOMPARE(frame->windowIcon().availableSizes(), iconSizes); // sharp on high-DPI screens and taskbars
+        QCOMPARE(QGuiApplication::desktopFileName(), u"io.github.citandro.citandro"_s); // its launcher's name
         QCOMPARE(area()->subWindowList().size(), 1);
         QMdiSubWindow* cover = area()->activeSubWindow();
         QCOMPARE(cover->windowTitle(), u"Portada"_s);
