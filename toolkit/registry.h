@@ -53,7 +53,8 @@ private:
 // Discards a window and its texts: the next show builds it afresh.
 void unload(QWidget* window);
 
-// Brings an open window to the front and gives it the focus.
+// Brings an open window to the front and gives it the focus; a minimized window
+// comes back first, as it was before.
 void activate(QWidget* window);
 
 } // namespace toolkit
