@@ -136,9 +136,9 @@ void activate(QWidget* window)
     // A window manager may offer to minimize any window, dialogs included; only a
     // minimized window is restored, so a maximized child stays maximized.
     QMdiSubWindow* sub = subWindowOf(window);
-    QWidget* frame = sub ? sub : window;
-    if (frame->isMinimized())
-        frame->showNormal();
+    QWidget* outer = sub ? sub : window; // what carries the title bar
+    if (outer->isMinimized())
+        outer->showNormal();
     if (sub) {
         if (QMdiArea* area = sub->mdiArea())
             area->setActiveSubWindow(sub);

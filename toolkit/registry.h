@@ -54,7 +54,7 @@ private:
 void unload(QWidget* window);
 
 // Brings an open window to the front and gives it the focus; a minimized window
-// comes back first, as it was before.
+// first comes back at its normal size.
 void activate(QWidget* window);
 
 } // namespace toolkit
