@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -34,17 +33,15 @@ QString VirtualDesktop::start(const QStringList& windowManager)
         if (QStandardPaths::findExecutable(name).isEmpty())
             return u"%1 is missing: run scripts/install-deps.sh --tests"_s.arg(name);
 
-    // A display number nobody uses.
-    int display = 90 + int(QCoreApplication::applicationPid() % 100);
-    while (QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(display)) || QFile::exists(u"/tmp/.X%1-lock"_s.arg(display)))
-        ++display;
-    m_xvfb.start(u"Xvfb"_s, {u":%1"_s.arg(display), u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-nolisten"_s, u"tcp"_s});
-    if (!m_xvfb.waitForStarted())
-        return u"Xvfb did not start"_s;
-    const QDeadlineTimer deadline(10000);
-    while (!QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(display)) && !deadline.hasExpired())
-        QThread::msleep(50);
-    m_env.insert(u"DISPLAY"_s, u":%1"_s.arg(display));
+    // Xvfb picks a display number nobody uses and tells it once it takes requests.
+    m_xvfb.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-nolisten"_s, u"tcp"_s});
+    const QDeadlineTimer deadline(20000);
+    while (!m_xvfb.canReadLine()) {
+        if (deadline.hasExpired() || !m_xvfb.waitForReadyRead(int(deadline.remainingTime())))
+            return u"Xvfb did not start: "_s + QString::fromLocal8Bit(m_xvfb.readAllStandardError());
+    }
+    const QString display = QString::fromLatin1(m_xvfb.readLine()).trimmed();
+    m_env.insert(u"DISPLAY"_s, u':' + display);
     m_env.insert(u"XDG_RUNTIME_DIR"_s, m_runtimeDir.path()); // as a desktop session provides
     m_env.insert(u"XDG_CONFIG_HOME"_s, m_runtimeDir.path()); // the window manager's defaults, no one's settings
     m_env.remove(u"QT_QPA_PLATFORM"_s);
@@ -57,8 +54,9 @@ QString VirtualDesktop::start(const QStringList& windowManager)
         return windowManager.first() + u" did not start"_s;
     // A window manager announces itself on the root window (EWMH).
     while (!tool(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}).contains(u"window id"_s)) {
-        if (deadline.hasExpired())
-            return windowManager.first() + u" never managed the display"_s;
+        if (deadline.hasExpired() || m_windowManager.state() == QProcess::NotRunning)
+            return windowManager.first() + u" never managed the display %1: "_s.arg(m_env.value(u"DISPLAY"_s))
+                + QString::fromLocal8Bit(m_windowManager.readAllStandardError() + m_windowManager.readAllStandardOutput());
         QThread::msleep(100);
     }
     return {};
