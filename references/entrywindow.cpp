@@ -116,12 +116,10 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
     connect(copy, &QPushButton::clicked, this, &EntryWindow::cmdCopiar_Click);
     connect(exit, &QPushButton::clicked, this, &EntryWindow::cmdSalir_Click);
 
-    // Whoever gives the window the focus (the MDI area activating it, at normal size or
-    // maximized) puts it into the first field.
-    if (!m_fields.isEmpty()) {
-        setFocusProxy(m_fields.first());
+    // A window opened afresh starts in its first field; from then on the focus stays
+    // wherever the user leaves it, whatever happens to the window around it.
+    if (!m_fields.isEmpty())
         m_fields.first()->setFocus();
-    }
 }
 
 QPushButton* EntryWindow::makeButton(const QString& name, const QString& caption, const QRect& twips)

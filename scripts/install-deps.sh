@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
   cmake g++ make             # the build
   qt6-base-dev               # Qt 6 Widgets and Qt Test (brings moc, rcc and the xcb plugin)
+  libxcb1-dev                # xcb: the desktop hints Qt has no call for (toolkit/taskbar.cpp)
   qt6-translations-l10n      # Qt's own texts in Spanish
   fonts-liberation2          # Liberation Sans: the metrics of Arial
   dpkg-dev                   # dpkg-buildflags: Debian's flags for a Release build;
@@ -16,7 +17,9 @@ packages=(
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(
-    xvfb xauth               # a display for the end-to-end test
+    xvfb xauth               # a display for the end-to-end tests
+    openbox                  # a real window manager for the end-to-end tests on a desktop
+    x11-utils                # xprop: what a window tells the desktop (taskbar, minimized)
     xdotool                  # drives the program by keyboard
     xclip                    # reads the clipboard from another process
     imagemagick              # screenshots

@@ -4,6 +4,17 @@
 # Installs what is missing, builds Citandro and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# A window needs a display: say so before installing or building anything.
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
+  cat >&2 <<'HINT'
+scripts/start.sh: no display found (DISPLAY is not set); nothing was installed or built.
+Run it in a desktop session, or under a virtual display (Debian package xvfb):
+    xvfb-run -a scripts/start.sh
+HINT
+  exit 2
+fi
+
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF > /dev/null
 cmake --build build --target citandro -j"$(nproc)"

@@ -5,12 +5,17 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
+int main(int, char* argv[])
 {
     if (!shell::displayAvailable())
         return 2;
 
-    QApplication app(argc, argv);
+    // The program takes no command line: Qt sees only the program's name, so none of
+    // its own options (-stylesheet, -reverse, -style, -platform...) reads a file or
+    // changes a window. The display still comes from the environment (DISPLAY,
+    // WAYLAND_DISPLAY, QT_QPA_PLATFORM).
+    int programNameOnly = 1;
+    QApplication app(programNameOnly, argv);
     shell::startUp(app);
     return app.exec();
 }

@@ -25,8 +25,9 @@ bool displayAvailable()
     if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
         std::fputs("citandro: no hay pantalla (DISPLAY no está definido).\n"
                    "citandro: no display found (DISPLAY is not set).\n"
-                   "Run it on a desktop session, or under a virtual display:\n"
-                   "    xvfb-run -a build/citandro\n",
+                   "Run it in a desktop session, or under a virtual display (Debian package xvfb):\n"
+                   "    xvfb-run -a citandro          the installed program\n"
+                   "    xvfb-run -a build/citandro    built in a source folder by scripts/start.sh\n",
                    stderr);
         return false;
     }

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/registry.h"
 
+#include "toolkit/childwindow.h"
+#include "toolkit/taskbar.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -77,6 +80,7 @@ QWidget* WindowRegistry::show(const QString& name)
 
     if (design->placement == Placement::Dialog) {
         window->setAttribute(Qt::WA_DeleteOnClose);
+        keepOutOfTaskbar(window);
         window->show();
         activate(window);
     } else {
@@ -90,14 +94,17 @@ QWidget* WindowRegistry::showChild(QWidget* window, Placement placement)
     // The window keeps its design size; when the frame is smaller, scroll bars
     // keep every control reachable instead of cutting it off.
     window->setMinimumSize(window->size());
+    // Where the window put the focus when it was built; reparenting forgets it.
+    const QPointer<QWidget> firstFocus = window->focusWidget();
     auto* scroller = new WindowScroller;
     scroller->setObjectName(window->objectName() + QStringLiteral("Scroller"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setWidget(window);
-    scroller->setFocusProxy(window);
 
-    QMdiSubWindow* sub = m_area->addSubWindow(scroller);
+    auto* sub = new ChildWindow;
+    sub->setWidget(scroller);
+    m_area->addSubWindow(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(window->windowTitle());
     sub->setWindowIcon(window->windowIcon());
@@ -109,6 +116,10 @@ QWidget* WindowRegistry::showChild(QWidget* window, Placement placement)
     else
         sub->show();
     activate(window);
+    // A window opened afresh starts with the focus where it put it when it was built;
+    // from then on the focus stays wherever the user leaves it.
+    if (firstFocus)
+        firstFocus->setFocus(Qt::OtherFocusReason);
     return sub;
 }
 
@@ -122,7 +133,13 @@ void unload(QWidget* window)
 
 void activate(QWidget* window)
 {
-    if (QMdiSubWindow* sub = subWindowOf(window)) {
+    // A window manager may offer to minimize any window, dialogs included; only a
+    // minimized window is restored, so a maximized child stays maximized.
+    QMdiSubWindow* sub = subWindowOf(window);
+    QWidget* outer = sub ? sub : window; // what carries the title bar
+    if (outer->isMinimized())
+        outer->showNormal();
+    if (sub) {
         if (QMdiArea* area = sub->mdiArea())
             area->setActiveSubWindow(sub);
         sub->raise();

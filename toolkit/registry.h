@@ -53,7 +53,8 @@ private:
 // Discards a window and its texts: the next show builds it afresh.
 void unload(QWidget* window);
 
-// Brings an open window to the front and gives it the focus.
+// Brings an open window to the front and gives it the focus; a minimized window
+// first comes back at its normal size.
 void activate(QWidget* window);
 
 } // namespace toolkit

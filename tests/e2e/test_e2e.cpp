@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real (virtual) display, driven only by the keyboard as a
 // user drives it, with the clipboard read from another process.
-#include <QDir>
+#include "desktop.h"
+
 #include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -13,119 +12,31 @@ using namespace Qt::StringLiterals;
 class TestEndToEnd : public QObject {
     Q_OBJECT
 
-    QProcess xvfb;
-    QTemporaryDir runtimeDir;
+    VirtualDesktop desktop; // a bare X server: no window manager
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 
-    // Runs a tool against the virtual display; returns what it printed, exactly.
-    QString output(const QString& name, const QStringList& args, int timeoutMs = 10000)
-    {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(name, args);
-        if (!p.waitForFinished(timeoutMs)) {
-            p.kill();
-            p.waitForFinished();
-        }
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-    QString tool(const QString& name, const QStringList& args, int timeoutMs = 10000)
-    {
-        return output(name, args, timeoutMs).trimmed();
-    }
+    void keys(const QStringList& names) { desktop.keys(names); }
+    void type(const QString& text) { desktop.type(text); }
+    QString clipboard() { return desktop.clipboard(); }
+    QString frameTitle(const QString& id) { return desktop.windowName(id); }
+    QString window(const QString& title) { return desktop.window(title); }
+    void focus(const QString& id) { desktop.focus(id); }
 
-    void keys(const QStringList& names) { tool(u"xdotool"_s, QStringList{u"key"_s, u"--delay"_s, u"60"_s} + names); }
-    // xdotool types a letter that the keyboard map lacks (ñ, á) by binding it to a spare
-    // key for the moment, then restoring the map. A busy program may read the map only
-    // after it is restored and lose the letter, so such letters are typed slowly.
-    void type(const QString& text)
-    {
-        qsizetype start = 0;
-        while (start < text.size()) {
-            const bool ascii = text[start].unicode() < 0x80;
-            qsizetype end = start + 1;
-            while (ascii && end < text.size() && text[end].unicode() < 0x80)
-                ++end;
-            tool(u"xdotool"_s, {u"type"_s, u"--delay"_s, ascii ? u"20"_s : u"250"_s, text.mid(start, end - start)});
-            start = end;
-        }
-    }
-    // Blanks at either end belong to the reference (the anthology's ends with one).
-    QString clipboard() { return output(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s}); }
-
-    // The frame, once it is mapped; its title carries the maximized child's caption.
-    QString frameWindow()
-    {
-        return tool(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Citandro"_s}, 20000)
-            .section(u'\n', 0, 0);
-    }
-
-    QString frameTitle(const QString& id) { return tool(u"xdotool"_s, {u"getwindowname"_s, id}); }
-
-    // The visible top-level window of exactly that title, if any.
-    QString window(const QString& title)
-    {
-        return tool(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + title + u'$'})
-            .section(u'\n', 0, 0);
-    }
-
-    // Starts the program and gives its frame the keyboard; returns the frame.
-    QString start()
-    {
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(CITANDRO_EXECUTABLE), {});
-        if (!program.waitForStarted())
-            return {};
-        frame = frameWindow();
-        if (!frame.isEmpty())
-            focus(frame);
-        return frame;
-    }
-
-    void focus(const QString& id) { tool(u"xdotool"_s, {u"windowfocus"_s, u"--sync"_s, id}); }
-
-    // "&Salir" from Archivo: the program ends at once with status 0, quietly.
+    QString start() { return frame = desktop.startProgram(program); }
     void endBySalir()
     {
-        keys({u"alt+a"_s, u"s"_s});
-        QVERIFY(program.waitForFinished(10000));
-        const QByteArray errors = program.readAllStandardError();
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == 0, errors.constData());
-        QVERIFY2(errors.isEmpty(), errors.constData()); // not a single warning from Qt
+        const QString failure = desktop.endBySalir(program);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
+    void fillComposeAndCopy(const QStringList& fields) { desktop.fillComposeAndCopy(fields); }
 
     QString frame; // the frame's window id
-
-    // Types the fields in tab order, composes and copies.
-    void fillComposeAndCopy(const QStringList& fields)
-    {
-        for (const QString& text : fields) {
-            type(text);
-            keys({u"Tab"_s});
-        }
-        keys({u"space"_s});                               // "Resultado ->"
-        keys({u"Tab"_s, u"Tab"_s, u"Tab"_s, u"space"_s}); // past the result box and "Borrar" to "Copiar"
-    }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char* name : {"Xvfb", "xdotool", "xclip"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty())
-                QFAIL(qPrintable(u"%1 is missing: run scripts/install-deps.sh --tests"_s.arg(QString::fromLatin1(name))));
-
-        // A display number nobody uses.
-        int display = 90 + int(QCoreApplication::applicationPid() % 100);
-        while (QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(display)) || QFile::exists(u"/tmp/.X%1-lock"_s.arg(display)))
-            ++display;
-        xvfb.start(u"Xvfb"_s, {u":%1"_s.arg(display), u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-nolisten"_s, u"tcp"_s});
-        QVERIFY(xvfb.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(display)), 10000);
-        env.insert(u"DISPLAY"_s, u":%1"_s.arg(display));
-        env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir.path()); // as a desktop session provides
-        env.remove(u"QT_QPA_PLATFORM"_s);
+        const QString failure = desktop.start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void cleanupTestCase()
@@ -134,8 +45,7 @@ private Q_SLOTS:
             program.kill();
             program.waitForFinished();
         }
-        xvfb.terminate();
-        xvfb.waitForFinished();
+        desktop.stop();
     }
 
     // Start, the cover page, one reference typed and copied, the window closed again.

@@ -65,10 +65,11 @@ class TestHelpDialogs : public FrameTest {
         return copies;
     }
 
+    static QStringList dialogs() { return {u"frmAbout"_s, u"frmAdvert"_s, u"frmCreditos"_s}; }
     static void addDialogColumn()
     {
         QTest::addColumn<QString>("dialog");
-        for (const QString& d : {u"frmAbout"_s, u"frmAdvert"_s, u"frmCreditos"_s})
+        for (const QString& d : dialogs())
             QTest::newRow(qPrintable(d)) << d;
     }
 
@@ -303,16 +304,28 @@ private Q_SLOTS:
         QCOMPARE(openCopies(dialog), 1);
     }
 
-    // Chosen again while open: the same dialog, in front, untouched.
-    void singleInstance_data() { addDialogColumn(); }
+    // Chosen again while open, behind the frame or minimized (window managers offer to
+    // minimize any window): the same dialog, back in front and active, untouched.
+    void singleInstance_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("minimized");
+        for (const QString& d : dialogs())
+            for (const bool minimized : {false, true})
+                QTest::addRow("%s%s", qPrintable(d), minimized ? ", minimized" : "") << d << minimized;
+    }
     void singleInstance()
     {
         QFETCH(QString, dialog);
+        QFETCH(bool, minimized);
         QWidget* w = choose(dialog);
         QVERIFY(QTest::qWaitForWindowActive(w));
+        if (minimized)
+            w->showMinimized();
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
         QCOMPARE(choose(dialog), w);
+        QVERIFY(!w->isMinimized());
         QTRY_COMPARE(QApplication::activeWindow(), w);
         QCOMPARE(openCopies(dialog), 1);
     }

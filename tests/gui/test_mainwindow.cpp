@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,25 @@ class TestMainWindow : public FrameTest {
 
     QMdiArea* area() const { return frame->mdiArea(); }
     void choose(const QString& name) { chooseEntry(name); }
+    QMdiSubWindow* subWindowOf(const QString& name) const
+    {
+        for (QMdiSubWindow* sub : area()->subWindowList())
+            if (sub->isAncestorOf(frame->registry().find(name)))
+                return sub;
+        return nullptr;
+    }
+    // A choice from the window list, as "&Ventanas" offers it.
+    void chooseFromWindowList(const QString& caption)
+    {
+        QMenu* menu = frame->findChild<QMenu*>(u"mnuWindow"_s);
+        Q_EMIT menu->aboutToShow();
+        for (QAction* a : menu->actions())
+            if (a->property("windowListEntry").toBool() && a->text().endsWith(u' ' + caption))
+                return a->trigger();
+        qWarning("no window %s in the list", qPrintable(caption));
+    }
+    // Types into whatever has the focus, as the keyboard does.
+    static void typeAtFocus(const QString& text) { testing::typeText(QApplication::focusWidget(), text); }
 
 private Q_SLOTS:
     void init()
@@ -167,7 +187,7 @@ private Q_SLOTS:
         tipica->findChild<QLineEdit*>(u"txtAutor"_s)->setText(u"Mena"_s);
         area()->setActiveSubWindow(area()->subWindowList().first()); // the cover in front
         choose(u"mnuTipica"_s);
-        QCOMPARE(area()->activeSubWindow()->widget()->focusProxy(), tipica);
+        QVERIFY(area()->activeSubWindow()->isAncestorOf(tipica));
         QCOMPARE(tipica->findChild<QLineEdit*>(u"txtAutor"_s)->text(), u"Mena"_s);
     }
 
@@ -205,6 +225,7 @@ private Q_SLOTS:
     {
         choose(u"mnuTipica"_s);
         choose(u"mnuTile"_s);
+        testing::settle();
         const QList<QMdiSubWindow*> subs = area()->subWindowList();
         QCOMPARE(subs.size(), 2);
         const QRect space = area()->viewport()->rect();
@@ -219,6 +240,140 @@ private Q_SLOTS:
         QVERIFY(subs[0]->y() != subs[1]->y());
         choose(u"mnuCascade"_s);
         QVERIFY(subs[0]->pos() != subs[1]->pos());
+    }
+
+    // Arranging and switching windows change nothing inside a window: the focus and
+    // the caret stay in the field where the user left them, on the first arrangement
+    // after the window opened (maximized, like the cover page) as on any later one.
+    void focusStaysWhereTheUserLeftIt_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // menu entries, or "list:" and a caption
+        QTest::addColumn<int>("tabs");          // the field the user moved to first
+        const QList<std::pair<const char*, QStringList>> steps = {
+            {"Cascada", {u"mnuCascade"_s}},
+            {"Apiladas", {u"mnuTile"_s}},
+            {"window list, away and back", {u"list:Portada"_s, u"list:Libro: varios autores"_s}},
+            {"Cascada, Apiladas, Cascada", {u"mnuCascade"_s, u"mnuTile"_s, u"mnuCascade"_s}},
+        };
+        for (const auto& [name, list] : steps)
+            for (int tabs : {0, 2})
+                QTest::addRow("%s, field %d", name, tabs + 1) << list << tabs;
+    }
+
+    void focusStaysWhereTheUserLeftIt()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, tabs);
+        choose(u"mnuVariosautores"_s);
+        QWidget* varios = frame->registry().find(u"frmVarios"_s);
+        QVERIFY(subWindowOf(u"frmVarios"_s)->isMaximized());
+        QTRY_COMPARE(QApplication::focusWidget(), varios->findChild<QLineEdit*>(u"txtAutor"_s));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(field);
+        typeAtFocus(u"abc"_s);
+        field->setCursorPosition(1); // the caret between "a" and "bc"
+
+        for (const QString& step : std::as_const(steps)) {
+            if (step.startsWith(u"list:"_s))
+                chooseFromWindowList(step.mid(5));
+            else
+                choose(step);
+            testing::settle();
+        }
+        QCOMPARE(area()->activeSubWindow(), subWindowOf(u"frmVarios"_s));
+        QCOMPARE(QApplication::focusWidget(), field);
+        typeAtFocus(u"XYZ"_s);
+        QCOMPARE(field->text(), u"aXYZbc"_s);
+    }
+
+    // After either arrangement every window's title bar and close box lie inside the
+    // area, and the area shows no scroll bars; tiled windows fill it exactly, whatever
+    // came before: the maximized cover page (larger than a small frame), a cascade
+    // that ran past the area, a tiling of a frame since made smaller.
+    void arrangementsFitTheArea_data()
+    {
+        QTest::addColumn<QSize>("frameSize"); // empty: as the frame opens
+        QTest::addColumn<QStringList>("arrangements");
+        for (const auto& [name, size] : {std::pair{"opening size", QSize()}, std::pair{"small frame", QSize(420, 330)}}) {
+            QTest::addRow("%s: Cascada", name) << size << QStringList{u"mnuCascade"_s};
+            QTest::addRow("%s: Apiladas", name) << size << QStringList{u"mnuTile"_s};
+            QTest::addRow("%s: Cascada, Apiladas", name) << size << QStringList{u"mnuCascade"_s, u"mnuTile"_s};
+            QTest::addRow("%s: Apiladas, Cascada", name) << size << QStringList{u"mnuTile"_s, u"mnuCascade"_s};
+        }
+        QTest::addRow("Apiladas, frame made smaller, Apiladas")
+            << QSize(420, 330) << QStringList{u"mnuTile"_s, u"shrink"_s, u"mnuTile"_s};
+    }
+
+    void arrangementsFitTheArea()
+    {
+        QFETCH(QSize, frameSize);
+        QFETCH(QStringList, arrangements);
+        const bool shrinkLater = arrangements.contains(u"shrink"_s);
+        if (frameSize.isValid() && !shrinkLater)
+            frame->resize(frameSize);
+        for (const QString& name : {u"mnuTipica"_s, u"mnuTesis"_s, u"mnuCuerpo"_s})
+            choose(name);
+        area()->setActiveSubWindow(area()->subWindowList().first()); // the cover page in front, maximized
+        testing::settle();
+
+        for (const QString& step : std::as_const(arrangements)) {
+            if (step == u"shrink"_s) {
+                frame->resize(frameSize);
+                testing::settle();
+                continue;
+            }
+            choose(step);
+            testing::settle();
+            const QRect space = area()->viewport()->rect();
+            QVERIFY(!area()->horizontalScrollBar()->isVisible());
+            QVERIFY(!area()->verticalScrollBar()->isVisible());
+            QCOMPARE(space.size(), area()->maximumViewportSize());
+            const QList<QMdiSubWindow*> subs = area()->subWindowList();
+            QCOMPARE(subs.size(), 4);
+            int covered = 0;
+            for (QMdiSubWindow* sub : subs) {
+                QVERIFY2(space.contains(sub->geometry()), qPrintable(sub->windowTitle()));
+                covered += sub->height();
+                if (step == u"mnuTile"_s)
+                    QCOMPARE(sub->width(), space.width());
+            }
+            if (step == u"mnuTile"_s)
+                QCOMPARE(covered, space.height());
+        }
+    }
+
+    // Choosing a child's entry again brings it to the front, active, its texts and
+    // caret untouched: a child the user minimized comes back at its normal size; a
+    // maximized one stays maximized.
+    void showRestoresMinimizedChild_data()
+    {
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("minimized") << true;
+        QTest::newRow("maximized") << false;
+    }
+
+    void showRestoresMinimizedChild()
+    {
+        QFETCH(bool, minimized);
+        area()->subWindowList().first()->showNormal(); // the cover page no longer maximized
+        choose(u"mnuTesis"_s);
+        QMdiSubWindow* sub = subWindowOf(u"frmTesis"_s);
+        sub->showMaximized();
+        typeAtFocus(u"Mena"_s);
+        if (minimized)
+            sub->showMinimized();
+        area()->setActiveSubWindow(area()->subWindowList().first());
+        testing::settle();
+
+        choose(u"mnuTesis"_s);
+        testing::settle();
+        QVERIFY(!sub->isMinimized());
+        QCOMPARE(sub->isMaximized(), !minimized);
+        QCOMPARE(area()->activeSubWindow(), sub);
+        typeAtFocus(u" R."_s);
+        QCOMPARE(frame->registry().find(u"frmTesis"_s)->findChild<QLineEdit*>(u"txtAutor"_s)->text(), u"Mena R."_s);
     }
 
     // With no child open the two arrangements change nothing and do not fail.

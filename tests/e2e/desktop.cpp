@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void finish(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.terminate();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+}
+
+} // namespace
+
+QString VirtualDesktop::start(const QStringList& windowManager)
+{
+    QStringList needed{u"Xvfb"_s, u"xdotool"_s, u"xclip"_s, u"xprop"_s};
+    if (!windowManager.isEmpty())
+        needed << windowManager.first();
+    for (const QString& name : std::as_const(needed))
+        if (QStandardPaths::findExecutable(name).isEmpty())
+            return u"%1 is missing: run scripts/install-deps.sh --tests"_s.arg(name);
+
+    // Xvfb picks a display number nobody uses and tells it once it takes requests.
+    m_xvfb.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-nolisten"_s, u"tcp"_s});
+    const QDeadlineTimer deadline(20000);
+    while (!m_xvfb.canReadLine()) {
+        if (deadline.hasExpired() || !m_xvfb.waitForReadyRead(int(deadline.remainingTime())))
+            return u"Xvfb did not start: "_s + QString::fromLocal8Bit(m_xvfb.readAllStandardError());
+    }
+    const QString display = QString::fromLatin1(m_xvfb.readLine()).trimmed();
+    m_env.insert(u"DISPLAY"_s, u':' + display);
+    m_env.insert(u"XDG_RUNTIME_DIR"_s, m_runtimeDir.path()); // as a desktop session provides
+    m_env.insert(u"XDG_CONFIG_HOME"_s, m_runtimeDir.path()); // the window manager's defaults, no one's settings
+    m_env.remove(u"QT_QPA_PLATFORM"_s);
+    if (windowManager.isEmpty())
+        return {};
+
+    m_windowManager.setProcessEnvironment(m_env);
+    m_windowManager.start(windowManager.first(), windowManager.mid(1));
+    if (!m_windowManager.waitForStarted())
+        return windowManager.first() + u" did not start"_s;
+    // A window manager announces itself on the root window (EWMH).
+    while (!tool(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}).contains(u"window id"_s)) {
+        if (deadline.hasExpired() || m_windowManager.state() == QProcess::NotRunning)
+            return windowManager.first() + u" never managed the display %1: "_s.arg(m_env.value(u"DISPLAY"_s))
+                + QString::fromLocal8Bit(m_windowManager.readAllStandardError() + m_windowManager.readAllStandardOutput());
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+void VirtualDesktop::stop()
+{
+    finish(m_windowManager);
+    finish(m_xvfb);
+}
+
+QString VirtualDesktop::output(const QString& name, const QStringList& args, int timeoutMs) const
+{
+    QProcess p;
+    p.setProcessEnvironment(m_env);
+    p.start(name, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString VirtualDesktop::tool(const QString& name, const QStringList& args, int timeoutMs) const
+{
+    return output(name, args, timeoutMs).trimmed();
+}
+
+void VirtualDesktop::keys(const QStringList& names) const
+{
+    tool(u"xdotool"_s, QStringList{u"key"_s, u"--delay"_s, u"60"_s} + names);
+}
+
+// xdotool types a letter that the keyboard map lacks (ñ, á) by binding it to a spare
+// key for the moment, then restoring the map. A busy program may read the map only
+// after it is restored and lose the letter, so such letters are typed slowly.
+void VirtualDesktop::type(const QString& text) const
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const bool ascii = text[start].unicode() < 0x80;
+        qsizetype end = start + 1;
+        while (ascii && end < text.size() && text[end].unicode() < 0x80)
+            ++end;
+        tool(u"xdotool"_s, {u"type"_s, u"--delay"_s, ascii ? u"20"_s : u"250"_s, text.mid(start, end - start)});
+        start = end;
+    }
+}
+
+QString VirtualDesktop::clipboard() const
+{
+    return output(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s});
+}
+
+QString VirtualDesktop::frameWindow() const
+{
+    return tool(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Citandro"_s}, 20000)
+        .section(u'\n', 0, 0);
+}
+
+QString VirtualDesktop::windowName(const QString& id) const
+{
+    return tool(u"xdotool"_s, {u"getwindowname"_s, id});
+}
+
+QString VirtualDesktop::window(const QString& title) const
+{
+    return tool(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + title + u'$'})
+        .section(u'\n', 0, 0);
+}
+
+void VirtualDesktop::focus(const QString& id) const
+{
+    const bool managed = m_windowManager.state() == QProcess::Running;
+    tool(u"xdotool"_s, {managed ? u"windowactivate"_s : u"windowfocus"_s, u"--sync"_s, id});
+}
+
+QString VirtualDesktop::activeWindow() const
+{
+    return tool(u"xdotool"_s, {u"getactivewindow"_s});
+}
+
+QString VirtualDesktop::property(const QString& id, const QString& name) const
+{
+    return tool(u"xprop"_s, {u"-id"_s, id, name});
+}
+
+QString VirtualDesktop::startProgram(QProcess& program, const QStringList& arguments) const
+{
+    program.setProcessEnvironment(m_env);
+    program.start(QStringLiteral(CITANDRO_EXECUTABLE), arguments);
+    if (!program.waitForStarted())
+        return {};
+    const QString frame = frameWindow();
+    if (!frame.isEmpty())
+        focus(frame);
+    return frame;
+}
+
+QString VirtualDesktop::endBySalir(QProcess& program) const
+{
+    keys({u"alt+a"_s, u"s"_s}); // Archivo, the first menu with that access key
+    if (!program.waitForFinished(10000))
+        return u"the program did not end"_s;
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        return u"status %1: %2"_s.arg(program.exitCode()).arg(errors);
+    return errors; // not a single warning from Qt
+}
+
+void VirtualDesktop::fillComposeAndCopy(const QStringList& fields) const
+{
+    for (const QString& text : fields) {
+        type(text);
+        keys({u"Tab"_s});
+    }
+    keys({u"space"_s});                               // "Resultado ->"
+    keys({u"Tab"_s, u"Tab"_s, u"Tab"_s, u"space"_s}); // past the result box and "Borrar" to "Copiar"
+}

@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real program on a virtual display managed by a real window manager (openbox),
+// which, unlike the bare X server, draws minimize buttons on every window, reads the
+// taskbar hints and decides which window is active. Checked as a desktop user sees
+// it: with xprop, xdotool and the clipboard.
+#include "desktop.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+class TestOnOpenbox : public QObject {
+    Q_OBJECT
+
+    VirtualDesktop desktop;
+    QProcess program;
+    QString frame; // the frame's window id
+    QTemporaryDir scratch;
+
+    void start(const QStringList& arguments = {})
+    {
+        if (program.state() != QProcess::NotRunning) { // left running by a failed test
+            program.kill();
+            program.waitForFinished();
+        }
+        frame = desktop.startProgram(program, arguments);
+        QVERIFY2(!frame.isEmpty(), "the frame never appeared");
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 10000);
+    }
+    void end()
+    {
+        desktop.focus(frame);
+        const QString failure = desktop.endBySalir(program);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+    // A Ventanas entry by its access key, with the frame given the keyboard first.
+    void windowsMenu(const QString& key)
+    {
+        desktop.focus(frame);
+        desktop.keys({u"alt+v"_s, key});
+    }
+    // A fingerprint of the frame's pixels, for comparing two runs.
+    QString frameShot(const QString& name)
+    {
+        const QString path = scratch.filePath(name + u".png"_s);
+        desktop.tool(u"import"_s, {u"-window"_s, frame, path});
+        return desktop.tool(u"identify"_s, {u"-format"_s, u"%#"_s, path});
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(scratch.isValid());
+        const QString failure = desktop.start({u"openbox"_s, u"--sm-disable"_s});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void cleanupTestCase()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+        desktop.stop();
+    }
+
+    // Each help dialog has no taskbar entry, every time it is shown. Minimized from
+    // the title bar the window manager draws, it comes back in front and active when
+    // its entry is chosen again, still out of the taskbar.
+    void dialogs_data()
+    {
+        QTest::addColumn<QString>("entry"); // its access key in Ayuda
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Acerca de") << u"a"_s << u"About Citandro"_s;
+        QTest::newRow("Advertencias") << u"d"_s << u"Advertencia"_s;
+        QTest::newRow("Créditos") << u"c"_s << u"Créditos"_s;
+    }
+
+    void dialogs()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, title);
+        if (program.state() == QProcess::NotRunning)
+            start();
+        // Ayuda is reached from its neighbour Ventanas: Archivo, Artículos and Ayuda share A.
+        const auto choose = [&] { windowsMenu(u"Right"_s); desktop.keys({entry}); };
+        const QString skip = u"_NET_WM_STATE_SKIP_TASKBAR"_s;
+
+        for (int showing = 1; showing <= 2; ++showing) { // closed and shown again: built afresh
+            choose();
+            QTRY_VERIFY_WITH_TIMEOUT(!desktop.window(title).isEmpty(), 10000);
+            const QString dialog = desktop.window(title);
+            QVERIFY2(desktop.property(dialog, u"_NET_WM_STATE"_s).contains(skip), qPrintable(title));
+            QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), dialog, 10000);
+
+            desktop.tool(u"xdotool"_s, {u"windowminimize"_s, u"--sync"_s, dialog});
+            QTRY_VERIFY_WITH_TIMEOUT(desktop.property(dialog, u"WM_STATE"_s).contains(u"Iconic"_s), 10000);
+            choose();
+            QTRY_VERIFY_WITH_TIMEOUT(desktop.property(dialog, u"WM_STATE"_s).contains(u"Normal"_s), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), dialog, 10000);
+            QCOMPARE(desktop.window(title), dialog); // the same dialog, not a second one
+            QVERIFY2(desktop.property(dialog, u"_NET_WM_STATE"_s).contains(skip), qPrintable(title));
+
+            desktop.keys({u"Escape"_s});
+            QTRY_VERIFY_WITH_TIMEOUT(desktop.window(title).isEmpty(), 10000);
+        }
+    }
+
+    // Type, minimize, arrange, switch windows, type again: every text lands after the
+    // last, in the first field, and the reference holds them joined.
+    void caretStaysAcrossMinimizingAndArranging()
+    {
+        if (program.state() == QProcess::NotRunning)
+            start();
+        const QString varios = u"Citandro - [Libro: varios autores]"_s;
+        desktop.focus(frame);
+        desktop.keys({u"alt+l"_s, u"v"_s}); // Libros, &Varios autores: maximized like the cover page
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), varios, 10000);
+        desktop.type(u"Ruiz, A., "_s);
+
+        // Minimized from its system menu: a maximized child's icon at the left end of
+        // the frame's menu bar, then "Mi&nimizar". The same entry brings it back.
+        desktop.tool(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, frame, u"8"_s, u"10"_s, u"click"_s, u"1"_s});
+        desktop.keys({u"n"_s});
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.windowName(frame) != varios, 10000);
+        // Back at its normal size, in front and active: the next text lands after the first.
+        desktop.focus(frame);
+        desktop.keys({u"alt+l"_s, u"v"_s});
+        desktop.type(u"Mena, B. "_s);
+
+        windowsMenu(u"c"_s); // &Cascada
+        desktop.type(u"y "_s);
+        windowsMenu(u"a"_s); // &Apiladas
+        desktop.type(u"Soto, C."_s);
+        windowsMenu(u"1"_s); // the window list: the cover page in front
+        windowsMenu(u"2"_s); // and back
+        desktop.type(u" (comps.)"_s);
+
+        desktop.keys({u"Tab"_s});
+        desktop.fillComposeAndCopy({u"2001"_s, u"Voces del agua"_s, u"Lima"_s, u"Editorial Río"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(),
+                                  u"Ruiz, A., Mena, B. y Soto, C. (comps.) (2001). Voces del agua. Lima: Editorial Río."_s,
+                                  10000);
+        end();
+    }
+
+    // The program takes no command line: Qt's own options have no effect. The style
+    // sheet named is a pipe with no writer, so opening it would hang the start; the
+    // frame looks exactly as it does with no argument, menus on the left.
+    void commandLineIsIgnored()
+    {
+        start();
+        const QString plain = frameShot(u"plain"_s);
+        end();
+
+        const QString pipe = scratch.filePath(u"style.qss"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        start({u"-stylesheet"_s, pipe, u"-reverse"_s, u"-style"_s, u"windows"_s});
+        const QString withOptions = frameShot(u"options"_s);
+        // Nobody holds the pipe open for reading.
+        const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        const int error = errno;
+        if (writer >= 0)
+            ::close(writer);
+        QCOMPARE(writer, -1);
+        QCOMPARE(error, ENXIO);
+        QVERIFY(!plain.isEmpty());
+        QCOMPARE(withOptions, plain);
+        end();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOnOpenbox)
+#include "test_e2e_openbox.moc"

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A child window of the frame. Maximizing, restoring, minimizing and arranging change
+// nothing inside it: the focus and the caret stay where the user left them.
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace toolkit {
+
+class ChildWindow : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    QPointer<QWidget> m_focusWhenMinimized;
+};
+
+} // namespace toolkit

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/taskbar.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#if QT_CONFIG(xcb)
+#include <QByteArray>
+#include <QList>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
+
+namespace toolkit {
+
+namespace {
+
+#if QT_CONFIG(xcb)
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const QByteArray& name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, false, uint16_t(name.size()), name.constData()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// Adds _NET_WM_STATE_SKIP_TASKBAR to the window's _NET_WM_STATE. Written while the
+// window is unmapped: the window manager reads the property when it maps the window,
+// and Qt merges its own states into what it finds there instead of replacing it.
+void skipTaskbar(QWidget* window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return; // another window system (Wayland, offscreen) in a build that has X11
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
+        return;
+
+    QList<xcb_atom_t> states;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, false, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        states = QList<xcb_atom_t>(atoms, atoms + xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t)));
+    }
+    std::free(reply);
+    if (states.contains(skip))
+        return;
+    states.append(skip);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
+                        states.constData());
+    xcb_flush(connection);
+}
+
+#else
+
+void skipTaskbar(QWidget*) {}
+
+#endif
+
+// Qt sends a window its (not spontaneous) show event before it maps it; the window
+// manager drops _NET_WM_STATE when a window is hidden, so it is asked for each time.
+class TaskbarExclusion : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            skipTaskbar(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+void keepOutOfTaskbar(QWidget* window)
+{
+    window->installEventFilter(new TaskbarExclusion(window));
+}
+
+} // namespace toolkit
