@@ -7,6 +7,7 @@
 #include "references/catalogue.h"
 #include "references/spoken.h"
 #include "shell/menutable.h"
+#include "virtualdisplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,7 @@ QStringList menuPath(const QString& window)
 class TestAccessibility : public QObject {
     Q_OBJECT
 
-    QProcess xvfb;
+    VirtualDisplay xvfb;
     QTemporaryDir runtimeDir;
     QJsonObject tree; // window name -> what the bus showed of it
 
@@ -64,13 +65,8 @@ private Q_SLOTS:
         QVERIFY2(probe.waitForFinished(20000) && probe.exitCode() == 0,
                  "python3-pyatspi is missing: run scripts/install-deps.sh --tests");
 
-        // A display number nobody uses.
-        int display = 190 + int(QCoreApplication::applicationPid() % 100);
-        while (QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(display)) || QFile::exists(u"/tmp/.X%1-lock"_s.arg(display)))
-            ++display;
-        xvfb.start(u"Xvfb"_s, {u":%1"_s.arg(display), u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-nolisten"_s, u"tcp"_s});
-        QVERIFY(xvfb.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(display)), 10000);
+        const QString display = xvfb.start(190 + int(QCoreApplication::applicationPid() % 100));
+        QVERIFY(!display.isEmpty());
 
         QJsonArray windows;
         for (const references::Kind& kind : references::catalogue())
@@ -79,7 +75,7 @@ private Q_SLOTS:
                                        {u"menu"_s, QJsonArray::fromStringList(menuPath(kind.window))}});
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"DISPLAY"_s, u":%1"_s.arg(display));
+        env.insert(u"DISPLAY"_s, display);
         env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir.path()); // as a desktop session provides
         env.remove(u"QT_QPA_PLATFORM"_s);
         QProcess reader;
@@ -106,8 +102,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        xvfb.terminate();
-        xvfb.waitForFinished();
+        xvfb.stop();
     }
 
     void entryWindow_data()

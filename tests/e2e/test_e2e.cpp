@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real (virtual) display, driven only by the keyboard as a
 // user drives it, with the clipboard read from another process.
+#include "virtualdisplay.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -13,7 +15,7 @@ using namespace Qt::StringLiterals;
 class TestEndToEnd : public QObject {
     Q_OBJECT
 
-    QProcess xvfb;
+    VirtualDisplay xvfb;
     QTemporaryDir runtimeDir;
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -116,14 +118,9 @@ private Q_SLOTS:
             if (QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty())
                 QFAIL(qPrintable(u"%1 is missing: run scripts/install-deps.sh --tests"_s.arg(QString::fromLatin1(name))));
 
-        // A display number nobody uses.
-        int display = 90 + int(QCoreApplication::applicationPid() % 100);
-        while (QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(display)) || QFile::exists(u"/tmp/.X%1-lock"_s.arg(display)))
-            ++display;
-        xvfb.start(u"Xvfb"_s, {u":%1"_s.arg(display), u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-nolisten"_s, u"tcp"_s});
-        QVERIFY(xvfb.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(display)), 10000);
-        env.insert(u"DISPLAY"_s, u":%1"_s.arg(display));
+        const QString display = xvfb.start(90 + int(QCoreApplication::applicationPid() % 100));
+        QVERIFY(!display.isEmpty());
+        env.insert(u"DISPLAY"_s, display);
         env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir.path()); // as a desktop session provides
         env.remove(u"QT_QPA_PLATFORM"_s);
     }
@@ -134,8 +131,7 @@ private Q_SLOTS:
             program.kill();
             program.waitForFinished();
         }
-        xvfb.terminate();
-        xvfb.waitForFinished();
+        xvfb.stop();
     }
 
     // Start, the cover page, one reference typed and copied, the window closed again.
