@@ -3,12 +3,14 @@
 #include "toolkit/captionaccessible.h"
 
 #include <QLabel>
-#include <QPointer>
+#include <QStringList>
 
 namespace toolkit {
 
 namespace {
-constexpr char membersProperty[] = "captionMembers"; // QObjectList: the controls the caption heads
+// The objectNames of the controls the caption heads, its siblings: looked up when asked,
+// so a control that is gone is simply not named.
+constexpr char membersProperty[] = "captionMembers";
 } // namespace
 
 void labelGroup(QLabel* caption, const QList<QWidget*>& members)
@@ -18,8 +20,10 @@ void labelGroup(QLabel* caption, const QList<QWidget*>& members)
         return true;
     }();
     Q_UNUSED(installed);
-    QObjectList objects(members.cbegin(), members.cend());
-    caption->setProperty(membersProperty, QVariant::fromValue(objects));
+    QStringList names;
+    for (const QWidget* member : members)
+        names << member->objectName();
+    caption->setProperty(membersProperty, names);
     // Setting the caption's text may have made Qt's own label interface already
     // (a name change is announced when accessibility is on): replace it with ours.
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(caption);
@@ -45,10 +49,13 @@ CaptionAccessible::relations(QAccessible::Relation match) const
 {
     auto all = QAccessibleWidget::relations(match);
     if (match & QAccessible::Labelled) {
-        const auto members = widget()->property(membersProperty).value<QObjectList>();
-        for (QObject* member : members)
-            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(member))
+        const QWidget* parent = widget()->parentWidget();
+        const QStringList names = widget()->property(membersProperty).toStringList();
+        for (const QString& name : names) {
+            QWidget* member = parent ? parent->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly) : nullptr;
+            if (QAccessibleInterface* iface = member ? QAccessible::queryAccessibleInterface(member) : nullptr)
                 all.append({iface, QAccessible::Labelled});
+        }
     }
     return all;
 }

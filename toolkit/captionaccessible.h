@@ -12,7 +12,7 @@ class QLabel;
 
 namespace toolkit {
 
-// Ties the caption to the controls it heads; they stay siblings where they stand.
+// Ties the caption to the controls it heads: siblings of it, each with an objectName.
 void labelGroup(QLabel* caption, const QList<QWidget*>& members);
 
 class CaptionAccessible : public QAccessibleWidget {
