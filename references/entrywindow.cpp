@@ -5,11 +5,15 @@
 #include "references/compose.h"
 #include "references/layout.h"
 #include "references/resultbox.h"
+#include "references/spoken.h"
+#include "toolkit/captionaccessible.h"
 #include "toolkit/clipboard.h"
+#include "toolkit/contrast.h"
 #include "toolkit/failure.h"
 #include "toolkit/registry.h"
 #include "toolkit/units.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,13 +45,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
-void paint(QWidget* w, quint32 designColour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, toolkit::colour(designColour));
-    w->setPalette(p);
-}
-
 } // namespace
 
 EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
@@ -64,9 +61,12 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
 
     makeLabel(this, u"lblHeading"_s, kind.heading, layout.heading, toolkit::arial(18), Qt::AlignHCenter | Qt::AlignTop);
 
-    for (qsizetype i = 0; i < kind.sections.size(); ++i)
-        paint(makeLabel(this, sectionName(i + 1), kind.sections[i].text, layout.sections[i], toolkit::arial(labelPoints)),
-              darkBlue);
+    QList<QLabel*> captions;
+    for (qsizetype i = 0; i < kind.sections.size(); ++i) {
+        captions.append(makeLabel(this, sectionName(i + 1), kind.sections[i].text, layout.sections[i],
+                                  toolkit::arial(labelPoints)));
+        m_tinted.append({captions.last(), darkBlue});
+    }
 
     QWidget* previous = nullptr;
     for (qsizetype i = 0; i < kind.fields.size(); ++i) {
@@ -78,7 +78,9 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
         box->setMaxLength(std::numeric_limits<int>::max()); // no limit: a long paste stays whole
         box->setFont(toolkit::arial(labelPoints, false, f.italic));
         box->setGeometry(toolkit::pixels(layout.fields[i].box));
-        box->setAccessibleName(f.label); // a screen reader says the label with the field
+        box->setAccessibleName(spokenName(kind, i)); // said with the field: its label, and its section
+        if (f.italic)
+            box->setAccessibleDescription(italicsDescription(kind)); // what the red note shows
         label->setBuddy(box);
         if (previous)
             setTabOrder(previous, box);
@@ -86,7 +88,15 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
         m_fields.append(box);
     }
 
+    QList<QList<QWidget*>> groups(kind.sections.size());
+    for (qsizetype i = 0; i < m_fields.size(); ++i)
+        if (const qsizetype s = sectionOf(kind, i); s >= 0)
+            groups[s].append(m_fields[i]);
+    for (qsizetype s = 0; s < captions.size(); ++s)
+        toolkit::labelGroup(captions[s], groups[s]); // the blue caption labels its fields
+
     QPushButton* resultButton = makeButton(u"cmdResultado"_s, u"Resultado ->"_s, layout.resultButton);
+    resultButton->setAccessibleName(u"Resultado"_s); // said without the arrow
     m_result = new ResultBox(this);
     m_result->setObjectName(u"txtResultado"_s);
     m_result->setAccessibleName(u"Resultado"_s);
@@ -97,8 +107,9 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
     for (qsizetype i = 0; i < kind.notes.size(); ++i) {
         const Note& n = kind.notes[i];
         const Qt::Alignment align = (n.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-        paint(makeLabel(this, n.name, n.text, layout.notes[i], noteFont, align), red);
+        m_tinted.append({makeLabel(this, n.name, n.text, layout.notes[i], noteFont, align), red});
     }
+    applyColours();
 
     QPushButton* clear = makeButton(u"cmdBorrar"_s, u"Borrar"_s, layout.clearButton);
     QPushButton* copy = makeButton(u"cmdCopiar"_s, u"Copiar resutlado al portapapeles"_s, layout.copyButton);
@@ -120,6 +131,23 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
     // wherever the user leaves it, whatever happens to the window around it.
     if (!m_fields.isEmpty())
         m_fields.first()->setFocus();
+}
+
+void EntryWindow::applyColours()
+{
+    const QColor background = palette().color(backgroundRole());
+    for (const auto& [label, designColour] : std::as_const(m_tinted)) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, toolkit::readableOn(toolkit::colour(designColour), background));
+        label->setPalette(p);
+    }
+}
+
+void EntryWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) // the user's colours changed under the window
+        applyColours();
 }
 
 QPushButton* EntryWindow::makeButton(const QString& name, const QString& caption, const QRect& twips)

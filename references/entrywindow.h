@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -28,8 +29,20 @@ public Q_SLOTS:
     void cmdCopiar_Click();    // puts the result box's text on the clipboard
     void cmdSalir_Click();     // closes the window and discards its texts
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QPushButton* makeButton(const QString& name, const QString& caption, const QRect& twips);
+    // The red notes and blue captions, in their design colours or, where the user's
+    // background makes them hard to read, in a readable tone of the same hue.
+    void applyColours();
+
+    struct Tinted {
+        QLabel* label;
+        quint32 designColour;
+    };
+    QList<Tinted> m_tinted;
 
     const Kind& m_kind;
     QList<QLineEdit*> m_fields; // in tab order

@@ -23,6 +23,9 @@ if [[ "${1:-}" == "--tests" ]]; then
     xdotool                  # drives the program by keyboard
     xclip                    # reads the clipboard from another process
     imagemagick              # screenshots
+    dbus-daemon              # dbus-run-session: a session bus for the accessibility test
+    at-spi2-core             # the accessibility bus and its registry, started on that bus
+    python3-pyatspi          # reads the program through the accessibility bus, as a screen reader does
     binutils-mingw-w64-i686  # windres: compiles the Windows version record to check it
     desktop-file-utils       # desktop-file-validate: checks the installed launcher
     appstream                # appstreamcli: checks the installed AppStream description

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/helpdialog.h"
 
+#include "shell/blankwraplabel.h"
 #include "toolkit/registry.h"
 #include "toolkit/units.h"
 
@@ -46,12 +47,10 @@ HelpDialog::HelpDialog(const DialogDesign& design)
                                image.width() + 2 * pictureBorder, image.height() + 2 * pictureBorder));
 
     for (const DialogText& t : design.texts) {
-        auto* label = new QLabel(this);
+        auto* label = new BlankWrapLabel(this); // web addresses are not broken at their "/"
         label->setObjectName(t.name);
-        label->setTextFormat(Qt::PlainText); // addresses stay text, never links or markup
         label->setText(t.text);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(true);
         // The boxes were sized for the platform's own face. Where the substitute
         // wraps into more lines than a box holds, the box grows downwards, so no
         // line is ever cut off.

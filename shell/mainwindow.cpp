@@ -12,6 +12,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -57,8 +59,22 @@ MainWindow::MainWindow(QWidget* parent)
     registerWindows(*m_registry);
     buildMenus();
 
-    resize(std::max(toolkit::pixels(clientWidth), menuBar()->sizeHint().width() + menuBarSlack),
-           toolkit::pixels(clientHeight) + menuBar()->sizeHint().height() + menuBarGrowth);
+    const QSize wanted(std::max(toolkit::pixels(clientWidth), menuBar()->sizeHint().width() + menuBarSlack),
+                       toolkit::pixels(clientHeight) + menuBar()->sizeHint().height() + menuBarGrowth);
+    resize(wanted.boundedTo(roomOnScreen()));
+}
+
+// The screen's free area (without panels), less what a window manager may add around
+// the frame: a large scale factor or a small screen leaves less room than the design
+// asks for, and the children then scroll inside the frame at their design sizes.
+QSize MainWindow::roomOnScreen() const
+{
+    const QScreen* where = screen();
+    if (!where)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return where->availableGeometry().size() - QSize(2 * border, titleBar + 2 * border);
 }
 
 void MainWindow::buildMenus()

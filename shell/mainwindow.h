@@ -31,6 +31,7 @@ public:
 
 private:
     void buildMenus();
+    QSize roomOnScreen() const;
     void rebuildWindowList(QMenu* menu);
 
     QMdiArea* m_area;

@@ -5,6 +5,7 @@
 #include "toolkit/units.h"
 
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 
@@ -42,10 +43,11 @@ Splash::Splash(QWidget* parent)
     auto* logo = new QLabel(frame);
     logo->setObjectName(u"picLogo"_s);
     logo->setGeometry(toolkit::pixels(QRect(600, 720, 1815, 3615)));
-    // The build stores the picture already scaled to this box (see CMakeLists.txt), so
-    // scaled() returns it untouched; it only works if the box and the build part ways.
-    const QPixmap cover(u":/images/cover.png"_s);
-    logo->setPixmap(cover.scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The build stores the picture already scaled to this box, and at twice the size as
+    // cover@2x.png (see CMakeLists.txt); QIcon picks by Qt's @2x rule the one that fits
+    // the screen's device-pixel ratio, and scales only if the box and the build part ways.
+    const QIcon cover(u":/images/cover.png"_s);
+    logo->setPixmap(cover.pixmap(logo->size(), devicePixelRatioF()));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setAccessibleName(u"Portada de Citandro"_s);
 

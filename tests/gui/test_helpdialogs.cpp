@@ -4,10 +4,12 @@
 // lines, the About dialog's load step, and how they open, come to the front and
 // close beside the frame.
 #include "frametest.h"
+#include "shell/blankwraplabel.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 #include "toolkit/units.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -19,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -364,6 +368,53 @@ private Q_SLOTS:
             listed << a->text();
         QCOMPARE(listed, (QStringList{u"&Cascada"_s, u"&Apiladas"_s, u"&1 Portada"_s, u"&2 Entrada típica"_s,
                                       u"&3 Cómo citar en el cuerpo del trabajo"_s}));
+    }
+
+    // Lines break at blanks, never after the "/" of a web address that fits on a line;
+    // the text itself stays as it is.
+    void wrapsAtBlanksOnly_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("about author") << u"frmAbout"_s << u"Label1"_s;
+        QTest::newRow("advert warning") << u"frmAdvert"_s << u"Label1"_s;
+        QTest::newRow("advert more") << u"frmAdvert"_s << u"lblDisclaimer"_s;
+        QTest::newRow("credits text") << u"frmCreditos"_s << u"lblDescription"_s;
+    }
+
+    void wrapsAtBlanksOnly()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, label);
+        auto* l = choose(dialog)->findChild<shell::BlankWrapLabel*>(label);
+        QVERIFY(l);
+        const QStringList lines = l->shownLines(l->contentsRect().width());
+        QCOMPARE(lines.join(QString()), l->text());
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            QVERIFY2(lines[i].endsWith(u' '), qPrintable(lines[i] + u" | "_s + lines[i + 1]));
+        const QStringList words = l->text().split(u' ');
+        for (const QString& word : words)
+            if (word.contains(u'/') || word.contains(u'@'))
+                QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.contains(word); }),
+                         qPrintable(word));
+        QCOMPARE(l->heightForWidth(l->width()) <= l->height(), true);
+        QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), l->text());
+    }
+
+    // An address longer than the whole line is broken, there and only there.
+    void addressLongerThanALine()
+    {
+        shell::BlankWrapLabel l;
+        const QString address = u"http://library.example.org/"_s + QString(60, u'x') + u"/apa.html"_s;
+        l.setText(u"Consultado en "_s + address + u" y fin."_s);
+        const int width = l.fontMetrics().horizontalAdvance(address) / 2;
+        const QStringList lines = l.shownLines(width);
+        QCOMPARE(lines.join(QString()), l.text());
+        QCOMPARE(lines.first(), u"Consultado en "_s);
+        QVERIFY(lines.size() >= 4); // the address takes two lines at least
+        for (const QString& line : lines)
+            QVERIFY2(l.fontMetrics().horizontalAdvance(line.trimmed()) <= width, qPrintable(line));
+        QVERIFY(lines.last().endsWith(u"y fin."_s));
     }
 
     // Closing the frame leaves an open dialog, and the program goes on until that last

@@ -5,12 +5,14 @@
 // fonts, colours, places, labels that fit, "Borrar", and a single instance per kind.
 #include "references/catalogue.h"
 #include "references/layout.h"
+#include "references/spoken.h"
 #include "frametest.h"
 #include "shell/mainwindow.h"
 #include "shell/menutable.h"
 #include "shell/startup.h"
 #include "toolkit/units.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -134,6 +136,50 @@ private Q_SLOTS:
         }
     }
 
+    // What a screen reader hears: every field named after its label (and its section,
+    // where it has one), no two alike in a window; the italic ones described with the
+    // note that teaches it; each blue caption the label of its section's fields.
+    void spokenNames_data() { kinds_data(); }
+    void spokenNames()
+    {
+        QFETCH(QString, window);
+        const Kind& kind = *references::findKind(window);
+        QWidget* w = openFromMenu(window);
+
+        QSet<QString> names;
+        for (const references::Field& f : kind.fields) {
+            QLineEdit* box = child<QLineEdit>(w, f.name);
+            QVERIFY2(box->accessibleName().startsWith(f.label), qPrintable(box->accessibleName()));
+            QVERIFY2(!names.contains(box->accessibleName()), qPrintable(box->accessibleName()));
+            names.insert(box->accessibleName());
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(iface->text(QAccessible::Name), box->accessibleName());
+            const QString description = iface->text(QAccessible::Description);
+            QVERIFY2(description.contains(u"cursiva"_s) == f.italic, qPrintable(f.name + u": "_s + description));
+        }
+
+        for (qsizetype s = 0; s < kind.sections.size(); ++s) {
+            QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(
+                child<QLabel>(w, references::sectionName(s + 1)));
+            QCOMPARE(caption->text(QAccessible::Name), kind.sections[s].text);
+            QStringList labelled;
+            for (const auto& [iface, relation] : caption->relations(QAccessible::Labelled))
+                labelled << iface->object()->objectName();
+            QStringList group;
+            for (qsizetype i = 0; i < kind.fields.size(); ++i)
+                if (references::sectionOf(kind, i) == s) {
+                    group << kind.fields[i].name;
+                    QVERIFY(child<QLineEdit>(w, kind.fields[i].name)->accessibleName().endsWith(u')'));
+                }
+            QVERIFY(!group.isEmpty());
+            QCOMPARE(labelled, group);
+        }
+
+        QCOMPARE(child<QPushButton>(w, u"cmdResultado"_s)->accessibleName(), u"Resultado"_s);
+        QCOMPARE(child<QPushButton>(w, u"cmdResultado"_s)->text(), u"Resultado ->"_s);
+        QCOMPARE(child<QPlainTextEdit>(w, u"txtResultado"_s)->accessibleName(), u"Resultado"_s);
+    }
+
     // Entry fonts, label fonts, red notes, dark blue section captions, button faces.
     void fontsAndColours_data() { kinds_data(); }
     void fontsAndColours()
@@ -147,7 +193,6 @@ private Q_SLOTS:
             QCOMPARE(box->font().family(), u"Arial"_s);
             QCOMPARE(box->font().pointSizeF(), 9.75);
             QVERIFY2(box->font().italic() == f.italic, qPrintable(f.name));
-            QCOMPARE(box->accessibleName(), f.label);
             QLabel* label = child<QLabel>(w, references::labelName(f.name));
             QCOMPARE(label->text(), f.label);
             QCOMPARE(label->font().family(), u"Arial"_s);

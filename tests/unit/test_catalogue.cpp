@@ -5,11 +5,14 @@
 #include "references/catalogue.h"
 #include "references/compose.h"
 #include "references/layout.h"
+#include "references/spoken.h"
 #include "shell/menutable.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace references;
@@ -594,6 +597,62 @@ private Q_SLOTS:
             QVERIFY(l.fields[i].box.top() - caption.bottom() < 120); // directly above
             const QRect before = i == 0 ? l.heading : l.fields[i - 1].box.united(l.fields[i - 1].label);
             QVERIFY(caption.top() - before.bottom() > 120); // set apart from the group before
+        }
+    }
+
+    // What a screen reader says comes from the kind's own texts: a field in a section
+    // adds the caption's words, an italic field's description is its note without
+    // the "Observación:" lead.
+    void spokenTexts_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("italics"); // the kind's description of its italic fields
+        const QString reprint = u"frmReimpreso"_s, anthology = u"frmItem"_s;
+        const QString reprintItalics = u"Sólo el segundo título va en cursiva o subrayado."_s;
+        const QString anthologyItalics = u"Sólo el título de la antología va en cursiva o subrayado."_s;
+        QTest::newRow("original title") << reprint << u"txtTitulo1"_s
+                                        << u"Título: (del libro o capítulo original)"_s << reprintItalics;
+        QTest::newRow("reprint year") << reprint << u"txtAño2"_s
+                                      << u"Año: (del libro donde se vuelve a publicar)"_s << reprintItalics;
+        QTest::newRow("included title") << anthology << u"txtTitulo2"_s
+                                        << u"Título: (del libro (o parte de libro) incluido en la antología)"_s
+                                        << anthologyItalics;
+        QTest::newRow("anthology title") << anthology << u"txtTitulo1"_s << u"Título: (de la antología)"_s
+                                         << anthologyItalics;
+        QTest::newRow("no section") << u"frmTipica"_s << u"txtTitulo"_s << u"Título:"_s
+                                    << u"El título va en cursiva o subrayado."_s;
+        QTest::newRow("second note") << u"frmEntrevistas"_s << u"txtVolumen"_s << u"Volumen:"_s
+                                      << u"El título de la revista y el número del volumen van en cursiva."_s;
+        QTest::newRow("no lead") << u"frmRevpagdis"_s << u"txtVolumen"_s << u"Volumen:"_s
+                                 << u"El título de la revista y el volumen van en cursiva (no el número del ejemplar)."_s;
+        QTest::newRow("no italics") << u"frmTesis"_s << u"txtTitulo"_s << u"Título:"_s << QString();
+    }
+
+    void spokenTexts()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        QFETCH(QString, italics);
+        const Kind& kind = *findKind(window);
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < kind.fields.size(); ++i)
+            if (kind.fields[i].name == field)
+                index = i;
+        QVERIFY(index >= 0);
+        QCOMPARE(spokenName(kind, index), name);
+        QCOMPARE(italicsDescription(kind), italics);
+    }
+
+    // Every kind with an italic field says so in a note, so every italic field is described.
+    void everyItalicFieldIsDescribed()
+    {
+        for (const Kind& kind : catalogue()) {
+            const bool italic = std::any_of(kind.fields.cbegin(), kind.fields.cend(),
+                                            [](const Field& f) { return f.italic; });
+            QVERIFY2(italic == !italicsDescription(kind).isEmpty(), qPrintable(kind.window));
         }
     }
 

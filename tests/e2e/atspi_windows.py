@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Citandro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Reads Citandro's entry windows as a screen reader does: through the accessibility
+# bus (AT-SPI), from another process. Run inside a D-Bus session with a display:
+#   atspi_windows.py PROGRAM TREE.json < windows.json
+# (into a file: the bus's own daemons, started on demand, share the standard output)
+# windows.json lists the windows to open: [{"window", "title", "menu": [captions]}].
+# For each it starts the menu entry through the bus, waits for the window, and writes
+# what the bus shows of it: its text boxes (role, name, description), its labels with
+# the controls each one labels, and its buttons; then it presses "Salir".
+import json
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TEXT_ROLES = {"text", "entry"}
+WINDOW_ROLES = {"frame", "internal frame"}  # an MDI child, as Qt exposes it
+
+
+def wait_for(find, what, seconds=15):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise SystemExit(f"atspi_windows: {what} did not appear on the bus")
+
+
+# A window that is closing may vanish between two questions: it then has nothing.
+def children(node):
+    try:
+        return [c for c in node if c is not None]
+    except Exception:
+        return []
+
+
+def role(node):
+    try:
+        return node.getRoleName()
+    except Exception:
+        return ""
+
+
+def name(node):
+    try:
+        return node.name
+    except Exception:
+        return ""
+
+
+def descendants(node):
+    for c in children(node):
+        yield c
+        yield from descendants(c)
+
+
+def citandro():
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        if name(app) == "Citandro":
+            return app
+    return None
+
+
+def frame_of(app):
+    return next((c for c in children(app) if role(c) == "frame"), None)
+
+
+def press(node, what):
+    actions = node.queryAction()
+    names = [actions.getName(i).lower() for i in range(actions.nActions)]
+    index = names.index("press") if "press" in names else 0
+    if not actions.doAction(index):
+        raise SystemExit(f"atspi_windows: {what} would not be pressed")
+
+
+def choose(frame, path):
+    menu_bar = wait_for(lambda: next((c for c in children(frame) if role(c) == "menu bar"), None),
+                        "the menu bar")
+    node = menu_bar
+    for caption in path:
+        node = wait_for(lambda: next((d for d in descendants(node)
+                                      if role(d) == "menu item" and name(d) == caption), None),
+                        f"menu entry {caption!r}")
+    press(node, "menu entry " + " > ".join(path))
+
+
+def open_window(frame, title):
+    def find():
+        for d in descendants(frame):
+            if role(d) in WINDOW_ROLES and name(d) == title:
+                if any(role(x) == "push button" for x in descendants(d)):
+                    return d
+        return None
+    return wait_for(find, f"window {title!r}")
+
+
+def relations_of(node, kind):
+    targets = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == kind:
+            targets += [relation.getTarget(i) for i in range(relation.getNTargets())]
+    return targets
+
+
+def dump(window):
+    out = {"fields": [], "labels": [], "buttons": []}
+    for d in descendants(window):
+        kind = role(d)
+        if kind in TEXT_ROLES:
+            out["fields"].append({"role": kind, "name": d.name, "description": d.description})
+        elif kind == "label":
+            out["labels"].append({"name": d.name,
+                                  "labelFor": [t.name for t in relations_of(d, pyatspi.RELATION_LABEL_FOR)]})
+        elif kind == "push button":
+            out["buttons"].append(d.name)
+    return out
+
+
+def main():
+    windows = json.load(sys.stdin)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([sys.argv[1]], env=env)
+    try:
+        app = wait_for(citandro, "the program")
+        frame = wait_for(lambda: frame_of(app), "the frame")
+        tree = {}
+        for w in windows:
+            choose(frame, w["menu"])
+            window = open_window(frame, w["title"])
+            tree[w["window"]] = dump(window)
+            salir = next(d for d in descendants(window) if role(d) == "push button" and name(d) == "Salir")
+            press(salir, "Salir")
+            wait_for(lambda: not any(role(d) in WINDOW_ROLES and name(d) == w["title"]
+                                     for d in descendants(frame)), f"closing {w['title']!r}")
+        with open(sys.argv[2], "w", encoding="utf-8") as out:
+            json.dump(tree, out, ensure_ascii=False, indent=1)
+    finally:
+        program.terminate()
+        program.wait(10)
+
+
+if __name__ == "__main__":
+    main()

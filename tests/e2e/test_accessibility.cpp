@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real program read through the accessibility bus, as a screen reader reads it:
+// under Xvfb, in a D-Bus session of its own, with Qt's AT-SPI bridge always on. A
+// small pyatspi script (atspi_windows.py) opens each of the 22 entry windows through
+// the bus by its menu entry, writes down what the bus shows, and closes it again.
+#include "references/catalogue.h"
+#include "references/spoken.h"
+#include "shell/menutable.h"
+#include "desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The captions (as the bus gives them, without access keys) from the menu bar down to
+// the entry that shows this window.
+QStringList menuPath(const QString& window)
+{
+    const QList<shell::MenuEntry>& table = shell::menuTable();
+    QStringList path;
+    QString name;
+    for (const shell::MenuEntry& e : table)
+        if (e.action == shell::MenuAction::Show && e.target == window)
+            name = e.name;
+    while (!name.isEmpty()) {
+        for (const shell::MenuEntry& e : table)
+            if (e.name == name) {
+                path.prepend(QString(e.caption).remove(u'&'));
+                name = e.parent;
+                break;
+            }
+    }
+    return path;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+    VirtualDesktop desktop;
+    QTemporaryDir scratch; // where the reader leaves what it saw
+    QJsonObject tree; // window name -> what the bus showed of it
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char* name : {"Xvfb", "dbus-run-session"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty())
+                QFAIL(qPrintable(u"%1 is missing: run scripts/install-deps.sh --tests"_s.arg(QString::fromLatin1(name))));
+        QProcess probe;
+        probe.start(u"/usr/bin/python3"_s, {u"-c"_s, u"import pyatspi"_s});
+        QVERIFY2(probe.waitForFinished(20000) && probe.exitCode() == 0,
+                 "python3-pyatspi is missing: run scripts/install-deps.sh --tests");
+
+        const QString notStarted = desktop.start();
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+
+        QJsonArray windows;
+        for (const references::Kind& kind : references::catalogue())
+            windows.append(QJsonObject{{u"window"_s, kind.window},
+                                       {u"title"_s, kind.caption},
+                                       {u"menu"_s, QJsonArray::fromStringList(menuPath(kind.window))}});
+
+        QProcess reader;
+        reader.setProcessEnvironment(desktop.environment());
+        const QString treeFile = scratch.filePath(u"tree.json"_s);
+        reader.start(u"dbus-run-session"_s, {u"--"_s, u"/usr/bin/python3"_s, QStringLiteral(ATSPI_SCRIPT),
+                                             QStringLiteral(CITANDRO_EXECUTABLE), treeFile});
+        QVERIFY(reader.waitForStarted());
+        reader.write(QJsonDocument(windows).toJson());
+        reader.closeWriteChannel();
+        const bool finished = reader.waitForFinished(240000);
+        if (!finished)
+            reader.kill();
+        const QByteArray errors = reader.readAllStandardError();
+        if (!finished || reader.exitCode() != 0)
+            qWarning().noquote() << QString::fromUtf8(errors);
+        QVERIFY2(finished && reader.exitCode() == 0, "the bus could not be read (see the warning above)");
+        QJsonParseError error;
+        QFile dump(treeFile);
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        tree = QJsonDocument::fromJson(dump.readAll(), &error).object();
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    }
+
+    void cleanupTestCase()
+    {
+        desktop.stop();
+    }
+
+    void entryWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const references::Kind& kind : references::catalogue())
+            QTest::newRow(qPrintable(kind.window)) << kind.window;
+    }
+
+    // Every field named, no two alike; the italic ones described as such; the blue
+    // captions the labels of their fields; the result box and its button said plainly.
+    void entryWindow()
+    {
+        QFETCH(QString, window);
+        const references::Kind& kind = *references::findKind(window);
+        QVERIFY2(tree.contains(window), "the window never showed on the bus");
+        const QJsonObject shown = tree.value(window).toObject();
+
+        const QJsonArray boxes = shown.value(u"fields"_s).toArray();
+        QCOMPARE(boxes.size(), kind.fields.size() + 1); // and the result box, last
+        QSet<QString> names;
+        for (qsizetype i = 0; i < kind.fields.size(); ++i) {
+            const QJsonObject box = boxes[i].toObject();
+            const QString name = box.value(u"name"_s).toString();
+            const QString description = box.value(u"description"_s).toString();
+            QVERIFY2(name.startsWith(kind.fields[i].label), qPrintable(name));
+            QVERIFY2(!names.contains(name), qPrintable(u"said twice: "_s + name));
+            names.insert(name);
+            QVERIFY2(description.contains(u"cursiva"_s) == kind.fields[i].italic,
+                     qPrintable(name + u": \""_s + description + u'"'));
+        }
+        QCOMPARE(boxes.last().toObject().value(u"name"_s).toString(), u"Resultado"_s);
+
+        QHash<QString, QStringList> labelFor;
+        for (const QJsonValue& v : shown.value(u"labels"_s).toArray()) {
+            QStringList targets;
+            for (const QJsonValue& t : v.toObject().value(u"labelFor"_s).toArray())
+                targets << t.toString();
+            labelFor.insert(v.toObject().value(u"name"_s).toString(), targets);
+        }
+        for (qsizetype s = 0; s < kind.sections.size(); ++s) {
+            QStringList group;
+            for (qsizetype i = 0; i < kind.fields.size(); ++i)
+                if (references::sectionOf(kind, i) == s)
+                    group << references::spokenName(kind, i);
+            QCOMPARE(labelFor.value(kind.sections[s].text), group);
+        }
+
+        QStringList buttons;
+        for (const QJsonValue& b : shown.value(u"buttons"_s).toArray())
+            buttons << b.toString();
+        QCOMPARE(buttons, (QStringList{u"Resultado"_s, u"Borrar"_s, u"Copiar resutlado al portapapeles"_s, u"Salir"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
