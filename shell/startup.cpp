@@ -4,6 +4,7 @@
 
 #include "shell/mainwindow.h"
 #include "toolkit/application.h"
+#include "toolkit/iconstyle.h"
 #include "toolkit/units.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ void configure(QApplication& app)
                                             .arg(toolkit::versionRevision()));
     QApplication::setDesktopFileName(u"citandro"_s);
 
+    QApplication::setStyle(new toolkit::IconStyle); // the platform's style, its title-bar icons made once
     toolkit::installFontSubstitutes();
     QApplication::setFont(toolkit::systemFont()); // the default face of every window
 
