@@ -158,7 +158,7 @@ private Q_SLOTS:
     // Whatever reaches the result box, composed, typed or pasted, comes back exactly on the
     // clipboard, after an edit too; only the user's own line breaks are line feeds. The
     // author holds the row's text; an x is typed and taken back just after the first
-    // characters, then the row's paste goes at the end.
+    // characters, then the row's paste goes at the end, and an x after it.
     void resultBoxGivesBackWhatReachesIt_data()
     {
         QTest::addColumn<QString>("author");
@@ -173,7 +173,8 @@ private Q_SLOTS:
             << u"Mena"_s << u"1\r\n2\r3\n4\r"_s << u"1\n2\n3\n4\n"_s;
         QTest::newRow("no-break space, separators and noncharacters, pasted")
             << u"Mena"_s << u"\u00A0\u2028\u2029\uFDD0\uFDD1."_s << u"\u00A0\u2028\u2029\uFDD0\uFDD1."_s;
-        // Laid out at words or anywhere, this would freeze the window for a minute.
+        // Laid out at words or anywhere, this froze the window for a minute at every change;
+        // test_robustness_resultbox runs these rows under a time-out of its own.
         QTest::newRow("a million letters without a blank, pasted")
             << u"Mena"_s << QString(1000000, u'x') << QString(1000000, u'x');
     }
@@ -189,15 +190,21 @@ private Q_SLOTS:
         click(window, u"cmdResultado"_s);
 
         auto* box = window->findChild<QPlainTextEdit*>(u"txtResultado"_s);
+        auto typeAndTakeBack = [box] {
+            typeText(box, u"x"_s);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            box->repaint(); // laid out as the user sees it
+        };
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(box, Qt::Key_Right);
-        typeText(box, u"x"_s);
-        QTest::keyClick(box, Qt::Key_Backspace);
+        typeAndTakeBack();
         QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        box->repaint();
+        typeAndTakeBack();
         click(window, u"cmdCopiar"_s);
 
         const QString expected = references::compose(kind.composition, {{kind.fields.first().name, author}}) + copied;
