@@ -119,9 +119,10 @@ ResultBox::ResultBox(QWidget* parent)
 void ResultBox::setReference(const QString& text)
 {
     // Emptied first: a new wrap mode would otherwise lay out the old text again, and a
-    // long run laid out at words or anywhere takes minutes. The new text chooses afresh.
+    // long run laid out at words or anywhere takes minutes. The new text chooses afresh,
+    // before it goes in: changed while the text goes in, the mode would lay it out twice.
     clear();
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setWordWrapMode(hasLongRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     setPlainText(text); // leaves the document unmodified, with no undo step
     const QStringList breaks = breaksOf(text, Breaks::AsWritten);
     if (breaks.count(u"\n"_s) == breaks.size())
