@@ -61,6 +61,7 @@ Memory memoryNow()
     const QByteArray rollup = readAll(u"/proc/self/smaps_rollup"_s);
     Memory m;
     m.rssKiB = kibFrom(status, "VmRSS:");
+    m.peakRssKiB = kibFrom(status, "VmHWM:");
     m.pssKiB = kibFrom(rollup, "Pss:");
     m.privateKiB = kibFrom(rollup, "Private_Clean:") + kibFrom(rollup, "Private_Dirty:");
     return m;

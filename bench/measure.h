@@ -22,6 +22,7 @@ struct Memory {
     qint64 rssKiB = 0;     // VmRSS: every resident page, shared libraries counted in full
     qint64 pssKiB = 0;     // Pss: each shared page divided by the processes that map it
     qint64 privateKiB = 0; // pages no other process maps (Private_Clean + Private_Dirty)
+    qint64 peakRssKiB = 0; // VmHWM: the highest VmRSS since the process started
 };
 Memory memoryNow(); // from /proc/self/status and /proc/self/smaps_rollup
 

@@ -40,3 +40,7 @@ echo
 "$bin/bench_compose"
 echo
 "$bin/bench_result_box"
+echo
+"$bin/bench_churn"
+echo
+"$bin/bench_paste"

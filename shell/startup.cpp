@@ -4,6 +4,7 @@
 
 #include "shell/mainwindow.h"
 #include "toolkit/application.h"
+#include "toolkit/iconstyle.h"
 #include "toolkit/units.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ void configure(QApplication& app)
                                             .arg(toolkit::versionRevision()));
     QApplication::setDesktopFileName(toolkit::applicationId()); // windows match their launcher
 
+    QApplication::setStyle(new toolkit::IconStyle); // the platform's style, its title-bar icons made once
     toolkit::installFontSubstitutes();
     QApplication::setFont(toolkit::systemFont()); // the default face of every window
 

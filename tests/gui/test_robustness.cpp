@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +19,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <malloc.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -40,8 +44,19 @@ void paste(QLineEdit* box, const QString& text)
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
+// Resident memory in KiB, once the C library has handed back what it holds free.
+qint64 residentKiB()
+{
+    malloc_trim(0);
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 using testing::click;
 using testing::settle;
+using testing::typeText;
 
 } // namespace
 
@@ -87,7 +102,8 @@ private Q_SLOTS:
     }
 
     // Open, fill, compose, copy and close every window the menus open, many times,
-    // arranging in between: nothing stays behind once the windows are closed.
+    // arranging in between: nothing stays behind once the windows are closed, neither
+    // widgets nor memory.
     void longUseLeavesNothingBehind()
     {
         QList<const shell::MenuEntry*> shows;
@@ -116,14 +132,87 @@ private Q_SLOTS:
             settle();
         };
 
-        cycle(0); // warm-up: caches, fonts, style objects
+        constexpr int warmUp = 20; // caches, fonts, style objects
+        for (int round = 0; round < warmUp; ++round)
+            cycle(round);
         const qsizetype widgets = QApplication::allWidgets().size();
-        for (int round = 1; round <= 100; ++round) {
+        const qint64 warm = residentKiB();
+        for (int round = warmUp; round < warmUp + 200; ++round) {
             cycle(round);
             QCOMPARE(QApplication::allWidgets().size(), widgets);
         }
         for (const shell::MenuEntry* e : shows)
             QVERIFY(!frame->registry().find(e->target));
+        // Measured: 12 MiB more after these 5,200 openings while each opening left its
+        // icons' pixmaps behind, under 0.1 MiB since. AddressSanitizer keeps freed memory
+        // in quarantine and its own records, so its build does not measure.
+#ifndef __SANITIZE_ADDRESS__
+        constexpr qint64 allowanceKiB = 1024;
+        const qint64 growth = residentKiB() - warm;
+        QVERIFY2(growth <= allowanceKiB, qPrintable(u"resident memory grew by %1 KiB"_s.arg(growth)));
+#else
+        Q_UNUSED(warm);
+#endif
+    }
+
+    // Whatever reaches the result box, composed, typed or pasted, comes back exactly on the
+    // clipboard, after an edit too; only the user's own line breaks are line feeds. The
+    // author holds the row's text; an x is typed and taken back just after the first
+    // characters, then the row's paste goes at the end, and an x after it.
+    void resultBoxGivesBackWhatReachesIt_data()
+    {
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("copied"); // of the paste, after the reference
+        QTest::newRow("no-break space and line separator, composed")
+            << u"p.\u00A012\u2028fin"_s << QString() << QString();
+        QTest::newRow("noncharacters and paragraph separator, composed")
+            << u"a\uFDD0b\uFDD1c\u2029d"_s << QString() << QString();
+        QTest::newRow("CR LF, CR and LF, composed") << u"a\r\nb\rc\nd\n"_s << QString() << QString();
+        QTest::newRow("CR LF, CR and LF, pasted: line feeds")
+            << u"Mena"_s << u"1\r\n2\r3\n4\r"_s << u"1\n2\n3\n4\n"_s;
+        QTest::newRow("no-break space, separators and noncharacters, pasted")
+            << u"Mena"_s << u"\u00A0\u2028\u2029\uFDD0\uFDD1."_s << u"\u00A0\u2028\u2029\uFDD0\uFDD1."_s;
+        // Laid out at words or anywhere, this froze the window for a minute at every change;
+        // test_robustness_resultbox runs these rows under a time-out of its own.
+        QTest::newRow("a million letters without a blank, pasted")
+            << u"Mena"_s << QString(1000000, u'x') << QString(1000000, u'x');
+    }
+
+    void resultBoxGivesBackWhatReachesIt()
+    {
+        QFETCH(QString, author);
+        QFETCH(QString, pasted);
+        QFETCH(QString, copied);
+        const references::Kind& kind = references::catalogue().first();
+        QWidget* window = frame->registry().show(kind.window);
+        window->findChild<QLineEdit*>(kind.fields.first().name)->setText(author);
+        click(window, u"cmdResultado"_s);
+
+        auto* box = window->findChild<QPlainTextEdit*>(u"txtResultado"_s);
+        auto typeAndTakeBack = [box] {
+            typeText(box, u"x"_s);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            box->repaint(); // laid out as the user sees it
+        };
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(box, Qt::Key_Right);
+        typeAndTakeBack();
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        box->repaint();
+        typeAndTakeBack();
+        click(window, u"cmdCopiar"_s);
+
+        const QString expected = references::compose(kind.composition, {{kind.fields.first().name, author}}) + copied;
+        const QString clipboard = QApplication::clipboard()->text();
+        qsizetype same = 0;
+        while (same < std::min(expected.size(), clipboard.size()) && expected[same] == clipboard[same])
+            ++same;
+        QVERIFY2(clipboard == expected, qPrintable(u"first difference at %1 of %2"_s.arg(same).arg(expected.size())));
     }
 
     // Showing an open window again and again keeps one window and its texts.
