@@ -62,6 +62,14 @@ QString VirtualDesktop::start(const QStringList& windowManager)
     return {};
 }
 
+void VirtualDesktop::killLeftover(QProcess& program)
+{
+    if (program.state() == QProcess::NotRunning)
+        return;
+    program.kill();
+    program.waitForFinished();
+}
+
 void VirtualDesktop::stop()
 {
     finish(m_windowManager);

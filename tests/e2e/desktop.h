@@ -46,6 +46,8 @@ public:
     // keyboard (returns the frame, empty if it never appeared); ended by "&Salir"
     // (returns what went wrong, empty if it ended at once with status 0, quietly).
     QString startProgram(QProcess& program, const QStringList& arguments = {}) const;
+    // Ends a program that a failed test left running, if any.
+    static void killLeftover(QProcess& program);
     QString endBySalir(QProcess& program) const;
     // In an entry window: types the fields in tab order from the focus, composes, copies.
     void fillComposeAndCopy(const QStringList& fields) const;

@@ -41,10 +41,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
+        VirtualDesktop::killLeftover(program);
         desktop.stop();
     }
 

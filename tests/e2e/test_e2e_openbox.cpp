@@ -28,10 +28,7 @@ class TestOnOpenbox : public QObject {
 
     void start(const QStringList& arguments = {})
     {
-        if (program.state() != QProcess::NotRunning) { // left running by a failed test
-            program.kill();
-            program.waitForFinished();
-        }
+        VirtualDesktop::killLeftover(program);
         frame = desktop.startProgram(program, arguments);
         QVERIFY2(!frame.isEmpty(), "the frame never appeared");
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 10000);
@@ -66,10 +63,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
+        VirtualDesktop::killLeftover(program);
         desktop.stop();
     }
 

@@ -180,6 +180,7 @@ private Q_SLOTS:
     void lintian()
     {
         const Run lint = run(u"lintian"_s, {u"--info"_s, package});
+        QVERIFY2(lint.ok, qPrintable(lint.all())); // lintian itself ran to its end
         const QRegularExpression errorOrWarning(u"^[EW]: "_s, QRegularExpression::MultilineOption);
         QVERIFY2(!lint.output.contains(errorOrWarning), qPrintable(lint.output));
     }
