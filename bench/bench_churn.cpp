@@ -6,10 +6,10 @@
 // a curve that keeps rising after the first rounds.
 //   bench_churn [ROUNDS]     400 if not given
 #include "bench/measure.h"
+#include "bench/program.h"
 #include "bench/screen.h"
 #include "shell/mainwindow.h"
 #include "shell/menutable.h"
-#include "shell/startup.h"
 #include "toolkit/registry.h"
 
 #include <QApplication>
@@ -26,14 +26,10 @@ int main(int argc, char* argv[])
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 400;
     QApplication app(argc, argv);
-    shell::MainWindow* frame = shell::startUp(app);
+    shell::MainWindow* frame = bench::startProgram(app);
     toolkit::WindowRegistry& registry = frame->registry();
-    bench::waitPaintedAndIdle(registry.find(u"frmSplash"_s));
 
-    QList<const shell::MenuEntry*> shows;
-    for (const shell::MenuEntry& entry : shell::menuTable())
-        if (entry.action == shell::MenuAction::Show && registry.knows(entry.target))
-            shows.append(&entry);
+    const QList<const shell::MenuEntry*> shows = bench::windowEntries(frame);
 
     std::printf("Opening and closing every window of the menus (%lld windows a round), resident memory\n",
                 static_cast<long long>(shows.size()));

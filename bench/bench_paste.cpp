@@ -6,10 +6,10 @@
 // answer each key press, click and caret repaint, and the peak resident memory.
 //   bench_paste [MB]     10 if not given (MB = 2^20 characters)
 #include "bench/measure.h"
+#include "bench/program.h"
 #include "bench/screen.h"
 #include "references/catalogue.h"
 #include "shell/mainwindow.h"
-#include "shell/startup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,8 +67,7 @@ int main(int argc, char* argv[])
 {
     const qsizetype size = (argc > 1 ? std::max(1, std::atoi(argv[1])) : 10) * megabyte;
     QApplication app(argc, argv);
-    shell::MainWindow* frame = shell::startUp(app);
-    bench::waitPaintedAndIdle(frame->registry().find(u"frmSplash"_s));
+    shell::MainWindow* frame = bench::startProgram(app);
     QWidget* window = frame->registry().show(references::catalogue().first().window);
     bench::waitPaintedAndIdle(window);
     auto* field = window->findChildren<QLineEdit*>().first();

@@ -7,11 +7,11 @@
 // letters), in the first kind's window.
 //   bench_result_box [REPEATS]     3 if not given
 #include "bench/measure.h"
+#include "bench/program.h"
 #include "bench/screen.h"
 #include "references/catalogue.h"
 #include "references/compose.h"
 #include "shell/mainwindow.h"
-#include "shell/startup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -59,8 +59,7 @@ int main(int argc, char* argv[])
 {
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     QApplication app(argc, argv);
-    shell::MainWindow* frame = shell::startUp(app);
-    bench::waitPaintedAndIdle(frame->registry().find(u"frmSplash"_s));
+    shell::MainWindow* frame = bench::startProgram(app);
 
     const references::Kind& kind = references::catalogue().first();
     QWidget* window = frame->registry().show(kind.window);

@@ -5,10 +5,10 @@
 // platform in DISPLAY. Each window is opened, closed, and opened again.
 //   bench_windows [REPEATS]     REPEATS openings of each window, 10 if not given
 #include "bench/measure.h"
+#include "bench/program.h"
 #include "bench/screen.h"
 #include "shell/mainwindow.h"
 #include "shell/menutable.h"
-#include "shell/startup.h"
 #include "toolkit/registry.h"
 
 #include <QApplication>
@@ -23,16 +23,14 @@ int main(int argc, char* argv[])
 {
     const int repeats = argc > 1 ? std::max(2, std::atoi(argv[1])) : 10;
     QApplication app(argc, argv);
-    shell::MainWindow* frame = shell::startUp(app);
+    shell::MainWindow* frame = bench::startProgram(app);
     toolkit::WindowRegistry& registry = frame->registry();
-    bench::waitPaintedAndIdle(registry.find(u"frmSplash"_s));
 
     std::printf("Opening each window of the menus: menu entry -> window painted, event loop idle\n");
     std::printf("  %s; the cover page open behind; %d openings each; ms\n", qgetenv("DISPLAY").constData(), repeats);
     std::printf("  %-16s %12s %18s %18s\n", "window", "first total", "again: build+show", "again: total");
-    for (const shell::MenuEntry& entry : shell::menuTable()) {
-        if (entry.action != shell::MenuAction::Show || !registry.knows(entry.target))
-            continue;
+    for (const shell::MenuEntry* shown : bench::windowEntries(frame)) {
+        const shell::MenuEntry& entry = *shown;
         double first = 0;
         QList<double> build, total;
         for (int r = 0; r < repeats; ++r) {
