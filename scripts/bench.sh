@@ -20,7 +20,7 @@ trap 'rm -rf "$scratch"' EXIT
 if [[ -n "${BENCH_DISPLAY:-}" ]]; then
   export DISPLAY="$BENCH_DISPLAY"
 else
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$scratch/display" 2> /dev/null &
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3> "$scratch/display" 2> /dev/null &
   xvfb=$!
   trap 'kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
   for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done

@@ -34,7 +34,11 @@ QString VirtualDesktop::start(const QStringList& windowManager)
             return u"%1 is missing: run scripts/install-deps.sh --tests"_s.arg(name);
 
     // Xvfb picks a display number nobody uses and tells it once it takes requests.
-    m_xvfb.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-nolisten"_s, u"tcp"_s});
+    // -noreset: by default the server resets whenever its last client leaves, and a
+    // program connecting in that moment is refused (a helper such as the accessibility
+    // bus launcher often is the only client, for an instant, before the program).
+    m_xvfb.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-noreset"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s,
+                             u"-nolisten"_s, u"tcp"_s});
     const QDeadlineTimer deadline(20000);
     while (!m_xvfb.canReadLine()) {
         if (deadline.hasExpired() || !m_xvfb.waitForReadyRead(int(deadline.remainingTime())))
