@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Citandro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Citandro for 64-bit Windows on this Debian machine, with nothing downloaded but
+# Debian's packages:
+#   1. installs the MinGW-w64 toolchain, NSIS, Ninja (and Wine, Xvfb... with --test);
+#   2. builds a static Qt (qtbase only) for Windows from Debian's own qt6-base source
+#      package, of the version the Linux build uses, once: it is kept in a cache folder
+#      that names its version and options (~/.cache/citandro/, or $CITANDRO_CACHE);
+#   3. cross-builds Citandro against it and leaves in build-windows/ the portable
+#      citandro.exe and the installer citandro-<version>-setup.exe.
+#   scripts/windows.sh           build
+#   scripts/windows.sh --test    build, then run the Windows tests under Wine on Xvfb
+#   scripts/windows.sh --qt      only make sure the cached Qt is there
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$PWD
+mode=${1:-build}
+
+# --- 1. Packages -----------------------------------------------------------------------
+packages=(
+  g++-mingw-w64-x86-64-posix   # the cross compiler, posix threads (Qt needs std::thread)
+  binutils-mingw-w64-x86-64    # windres for the version record, strip
+  cmake ninja-build            # the builds
+  dpkg-dev                     # apt-get source unpacks and patches with dpkg-source
+  qt6-base-dev qt6-base-dev-tools  # the host tools a cross-built Qt uses (moc, rcc, uic)
+  qt6-translations-l10n        # qtbase_es.qm, built into the program
+  nsis                         # makensis: the installer
+)
+if [[ $mode == --test ]]; then
+  packages+=(
+    wine wine64                # runs the Windows program and its installer
+    xvfb xauth openbox x11-utils xdotool xclip imagemagick   # the same desktop as on Linux
+  )
+fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# --- 2. Qt for Windows, static, from Debian's source package ---------------------------
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
+toolchain=$top/cmake/mingw-w64-x86_64.cmake
+# Only what Citandro uses: Core, Gui, Widgets (and Test, for the unit tests under Wine),
+# the Windows platform plugin, PNG and JPEG; Qt's bundled libraries, so nothing else is
+# needed at run time. Direct2D stays on: Qt 6.4's Windows plugin uses the DirectWrite font
+# database, which Gui builds only with it. Debian's source has no wintab (tablets): off.
+qt_options=(
+  -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF
+  -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+)
+# Patches Qt's source needs for this build, each small and explained in its header.
+qt_patches=("$top"/cmake/qt-windows/*.patch)
+[[ -e ${qt_patches[0]} ]] || qt_patches=()
+options_hash=$(printf '%s\n' "${qt_options[@]}" | cat - "${qt_patches[@]}" "$toolchain" | sha256sum | cut -c1-8)
+cache=${CITANDRO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/citandro}
+qt_prefix=$cache/qt-${qt_version}-mingw64-static-$options_hash
+
+build_qt() {
+  local started=$SECONDS work=$cache/qt-build-$options_hash
+  echo "== Building Qt $qt_version for Windows (static) into $qt_prefix =="
+  echo "   (about 30 minutes on two cores, once; later runs reuse it)"
+  rm -rf "$work" && mkdir -p "$work"
+  if ! (cd "$work" && apt-get source -qq --only-source "qt6-base=$qt_version" > /dev/null 2>&1); then
+    # The system's own archive, as a source entry, when the machine has none.
+    echo "Adding a deb-src entry for the system's own archive"
+    local list=/etc/apt/sources.list.d/citandro-deb-src.list
+    grep -h '^deb ' /etc/apt/sources.list 2>/dev/null | sed 's/^deb /deb-src /' > /tmp/citandro-deb-src.list || true
+    if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
+      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >> /tmp/citandro-deb-src.sources
+      "${sudo[@]}" cp /tmp/citandro-deb-src.sources /etc/apt/sources.list.d/citandro-deb-src.sources
+    fi
+    [[ -s /tmp/citandro-deb-src.list ]] && "${sudo[@]}" cp /tmp/citandro-deb-src.list "$list"
+    rm -f /tmp/citandro-deb-src.list /tmp/citandro-deb-src.sources
+    "${sudo[@]}" apt-get update -qq
+    (cd "$work" && apt-get source -qq --only-source "qt6-base=$qt_version" > /dev/null)
+  fi
+  local src=("$work"/qt6-base-*/)
+  for p in "${qt_patches[@]}"; do patch -d "${src[0]}" -p1 < "$p"; done
+  cmake -S "${src[0]}" -B "$work/build" -G Ninja -Wno-dev \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix.tmp" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${qt_options[@]}" > "$work/configure.log"
+  echo "   configured in $((SECONDS - started)) s; building"
+  # Ninja's progress, one line every 50 steps, so a long build shows it is moving.
+  cmake --build "$work/build" -j"$(nproc)" | awk '/^\[[0-9]+\/[0-9]+\]/ { split($1, s, "/"); n = substr(s[1], 2); if (n % 50 == 0 || n == substr(s[2], 1, length(s[2]) - 1)) { print "   " $1; fflush() } } /error|FAILED/ { print; fflush() }'
+  cmake --install "$work/build" > /dev/null
+  rm -rf "$qt_prefix" && mv "$qt_prefix.tmp" "$qt_prefix"
+  rm -rf "$work"
+  local took=$((SECONDS - started))
+  echo "== Qt for Windows built in $((took / 60)) min $((took % 60)) s =="
+}
+
+[[ -f $qt_prefix/lib/cmake/Qt6/Qt6Config.cmake ]] || build_qt
+echo "Qt for Windows: $qt_prefix"
+[[ $mode == --qt ]] && exit 0
