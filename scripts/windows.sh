@@ -96,7 +96,7 @@ build_qt() {
     "${qt_options[@]}" > "$work/configure.log"
   echo "   configured in $((SECONDS - started)) s; building"
   # Ninja's progress, one line every 50 steps, so a long build shows it is moving.
-  cmake --build "$work/build" -j"$(nproc)" | awk '/^\[[0-9]+\/[0-9]+\]/ { split($1, s, "/"); n = substr(s[1], 2); if (n % 50 == 0 || n == substr(s[2], 1, length(s[2]) - 1)) { print "   " $1; fflush() } } /error|FAILED/ { print; fflush() }'
+  cmake --build "$work/build" -j"$(nproc)" | awk '/^\[[0-9]+\/[0-9]+\]/ { split($1, s, "/"); n = substr(s[1], 2); if (n % 50 == 0 || n == substr(s[2], 1, length(s[2]) - 1)) { print "   " $1; fflush() } } /FAILED:| error: / { print; fflush() }'
   cmake --install "$work/build" > /dev/null
   rm -rf "$qt_prefix" && mv "$qt_prefix.tmp" "$qt_prefix"
   rm -rf "$work"
