@@ -107,3 +107,37 @@ build_qt() {
 [[ -f $qt_prefix/lib/cmake/Qt6/Qt6Config.cmake ]] || build_qt
 echo "Qt for Windows: $qt_prefix"
 [[ $mode == --qt ]] && exit 0
+
+# --- 3. Citandro for Windows -----------------------------------------------------------
+# One portable citandro.exe (static Qt, its Windows platform plugin, the pictures and
+# Qt's Spanish texts inside; only Windows' own DLLs needed), the bare Qt frame and
+# Citandro's frame of bench/ for the start-up benchmark, and the unit tests, to run
+# under Wine.
+build=$top/build-windows
+started=$SECONDS
+echo "== Cross-building Citandro into $build =="
+mkdir -p "$build"
+# Wine is the emulator: ctest in build-windows runs the tests under it.
+cmake -S "$top" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt_prefix" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+  -DBUILD_TESTING=ON -DCITANDRO_BENCHMARKS=ON > "$build/configure.log" \
+  || { cat "$build/configure.log"; exit 1; }
+if ! cmake --build "$build" -j"$(nproc)" > "$build/build.log" 2>&1; then
+  grep -E -A20 'FAILED|error' "$build/build.log" | head -60
+  echo "The Windows build failed: $build/build.log has it all"; exit 1
+fi
+grep -E 'warning' "$build/build.log" || true
+exe=$build/citandro.exe
+# Every DLL it names must be one of Windows' own.
+dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort -fu | tr '\n' ' ')
+echo "   citandro.exe: $(($(stat -c %s "$exe") / 1024)) KiB, needs $dlls"
+for dll in $dlls; do
+  case ${dll,,} in
+    qt6*|lib*|*mingw*|*gcc*|*stdc++*|*winpthread*)
+      echo "citandro.exe needs $dll, which Windows does not have"; exit 1 ;;
+  esac
+done
+took=$((SECONDS - started))
+echo "== Citandro for Windows built in $((took / 60)) min $((took % 60)) s: $exe =="
