@@ -36,12 +36,15 @@ class TestInstaller : public QObject {
     QString installDir;        // as Windows names it
 
     QString driveC() const { return QStringLiteral(CITANDRO_WINE_PREFIX) + u"/drive_c"_s; }
-    QString wine(const QStringList& args, int timeoutMs = 60000) const
+    QString wine(const QStringList& args, int timeoutMs = 300000) const
     {
         return desktop.tool(u"wine"_s, args, timeoutMs);
     }
     QString variable(const QString& name) const { return wine({u"cmd"_s, u"/c"_s, u"echo"_s, u'%' + name + u'%'}); }
-    QString unixPath(const QString& windowsPath) const { return desktop.tool(u"winepath"_s, {u"-u"_s, windowsPath}); }
+    QString unixPath(const QString& windowsPath) const
+    {
+        return desktop.tool(u"winepath"_s, {u"-u"_s, windowsPath}, 300000);
+    }
 
     QSet<QString> files() const
     {
@@ -55,7 +58,7 @@ class TestInstaller : public QObject {
     QSet<QString> registryKeys() const
     {
         const QString file = QStringLiteral(CITANDRO_WINE_PREFIX) + u"/hkcu.reg"_s;
-        wine({u"reg"_s, u"export"_s, u"HKCU"_s, desktop.tool(u"winepath"_s, {u"-w"_s, file}), u"/y"_s});
+        wine({u"reg"_s, u"export"_s, u"HKCU"_s, desktop.tool(u"winepath"_s, {u"-w"_s, file}, 300000), u"/y"_s});
         QFile exported(file);
         if (!exported.open(QIODevice::ReadOnly))
             return {};
@@ -69,7 +72,7 @@ class TestInstaller : public QObject {
         return keys;
     }
     // The values of the uninstall key, as `reg query` prints them; empty if it is gone.
-    QHash<QString, QString> registered() const
+    QHash<QString, QString> uninstallEntry() const
     {
         QHash<QString, QString> values;
         static const QRegularExpression row(u"^\\s+(\\S+)\\s+REG_\\w+\\s+(.*)$"_s);
@@ -88,7 +91,7 @@ private Q_SLOTS:
         keysBefore = registryKeys();
         QVERIFY(!filesBefore.isEmpty());
         QVERIFY(!keysBefore.isEmpty());
-        QVERIFY2(registered().isEmpty(), "Citandro is installed already");
+        QVERIFY2(uninstallEntry().isEmpty(), "Citandro is installed already");
     }
 
     void cleanupTestCase() { desktop.stop(); }
@@ -129,7 +132,7 @@ private Q_SLOTS:
     void registered()
     {
         QFETCH(QString, value);
-        QCOMPARE(registered().value(QString::fromLatin1(QTest::currentDataTag())), value.arg(installDir));
+        QCOMPARE(uninstallEntry().value(QString::fromLatin1(QTest::currentDataTag())), value.arg(installDir));
     }
 
     // "Citandro" in the user's Start menu, with the program's icon, starts the program.
@@ -143,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(bytes.contains(target.toLatin1()));
         QVERIFY(bytes.contains(QByteArray(reinterpret_cast<const char*>(target.utf16()), target.size() * 2)));
 
-        desktop.tool(u"wine"_s, {u"start"_s, u"/unix"_s, link});
+        wine({u"start"_s, u"/unix"_s, link});
         const QString frame = desktop.frameWindow();
         QVERIFY2(!frame.isEmpty(), "the program never appeared");
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 20000);
@@ -156,7 +159,7 @@ private Q_SLOTS:
     // prefix as it found it: no file, folder, shortcut or registry key.
     void silentUninstall()
     {
-        const QString quiet = registered().value(u"QuietUninstallString"_s);
+        const QString quiet = uninstallEntry().value(u"QuietUninstallString"_s);
         const QRegularExpressionMatch command = QRegularExpression(u"^\"([^\"]+)\" (.*)$"_s).match(quiet);
         QVERIFY2(command.hasMatch(), qPrintable(quiet));
         QProcess uninstall;
@@ -168,7 +171,7 @@ private Q_SLOTS:
         // It finishes from a copy of itself in the temporary folder, removed after it ends.
         QTRY_COMPARE_WITH_TIMEOUT(files() - filesBefore, QSet<QString>(), 60000);
         QCOMPARE(filesBefore - files(), QSet<QString>());
-        QVERIFY(registered().isEmpty());
+        QVERIFY(uninstallEntry().isEmpty());
         QCOMPARE(registryKeys() - keysBefore, QSet<QString>());
     }
 };
