@@ -113,10 +113,44 @@ build_qt() {
 echo "Qt for Windows: $qt_prefix"
 [[ $mode == --qt ]] && exit 0
 
+# --- 3. Citandro for Windows -----------------------------------------------------------
+# One portable citandro.exe (static Qt, its Windows platform plugin, the pictures and
+# Qt's Spanish texts inside; only Windows' own DLLs needed), the bare Qt frame and
+# Citandro's frame of bench/ for the start-up benchmark, and the unit tests, to run
+# under Wine.
+build=$top/build-windows
+started=$SECONDS
+echo "== Cross-building Citandro into $build =="
+mkdir -p "$build"
+# Wine is the emulator: ctest in build-windows runs the tests under it.
+cmake -S "$top" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt_prefix" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+  -DBUILD_TESTING=ON -DCITANDRO_BENCHMARKS=ON > "$build/configure.log" \
+  || { cat "$build/configure.log"; exit 1; }
+if ! cmake --build "$build" -j"$(nproc)" > "$build/build.log" 2>&1; then
+  grep -E -A20 'FAILED|error' "$build/build.log" | head -60
+  echo "The Windows build failed: $build/build.log has it all"; exit 1
+fi
+grep -E 'warning' "$build/build.log" || true
+exe=$build/citandro.exe
+# Every DLL it names must be one of Windows' own.
+dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort -fu | tr '\n' ' ')
+echo "   citandro.exe: $(($(stat -c %s "$exe") / 1024)) KiB, needs $dlls"
+for dll in $dlls; do
+  case ${dll,,} in
+    qt6*|lib*|*mingw*|*gcc*|*stdc++*|*winpthread*)
+      echo "citandro.exe needs $dll, which Windows does not have"; exit 1 ;;
+  esac
+done
+took=$((SECONDS - started))
+echo "== Citandro for Windows built in $((took / 60)) min $((took % 60)) s: $exe =="
+
 # --- 4. The installer --------------------------------------------------------------------
-cmake --build build-windows --target citandro_installer
-installer=(build-windows/citandro-*-setup.exe)
-echo "Installer: ${installer[0]} ($(du -k "${installer[0]}" | cut -f1) KiB)"
+cmake --build "$build" --target citandro_installer > /dev/null
+installer=("$build"/citandro-*-setup.exe)
+echo "   installer: ${installer[0]} ($(($(stat -c %s "${installer[0]}") / 1024)) KiB)"
 [[ $mode == --test || $mode == --bench ]] || exit 0
 
 # --- 5. Under Wine on Xvfb: the tests, or the start-up benchmark ---------------------------
@@ -124,8 +158,8 @@ echo "Installer: ${installer[0]} ($(du -k "${installer[0]}" | cut -f1) KiB)"
 started=$SECONDS
 cmake -S . -B build-windows-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
   -DCITANDRO_BENCHMARKS="$([[ $mode == --bench ]] && echo ON || echo OFF)" \
-  -DCITANDRO_WINDOWS_PROGRAM="$top/build-windows/citandro.exe" \
-  -DCITANDRO_WINDOWS_INSTALLER="$top/${installer[0]}" > /dev/null
+  -DCITANDRO_WINDOWS_PROGRAM="$exe" \
+  -DCITANDRO_WINDOWS_INSTALLER="${installer[0]}" > /dev/null
 if [[ $mode == --test ]]; then
   cmake --build build-windows-tests -j"$(nproc)" --target citandro_windows_tests > /dev/null
   (cd build-windows-tests && ctest -L windows --output-on-failure)
@@ -142,4 +176,4 @@ for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$scratch/display")" XDG_RUNTIME_DIR=$scratch
 wineboot -i 2> /dev/null && wineserver -p   # the prefix made, and Wine kept running between runs
 echo "Machine: $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg); $(wine --version)"
-build-windows-tests/bench/bench_startup_wine build-windows/bench/bench_bare_frame.exe build-windows/citandro.exe "${2:-30}"
+build-windows-tests/bench/bench_startup_wine "$build/bench/bench_bare_frame.exe" "$exe" "${2:-30}"

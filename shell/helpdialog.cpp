@@ -25,7 +25,7 @@ constexpr int pictureBorder = 2;               // pixels: the sunken 3D border o
 } // namespace
 
 HelpDialog::HelpDialog(const DialogDesign& design)
-    : QDialog(nullptr) // no owner: closing the frame leaves the dialog open
+    : QDialog(nullptr) // not the frame's: closing the frame leaves the dialog open
     , m_lines(design.lines)
 {
     // A fixed dialog border: a title bar with the close box only, no resizing.

@@ -8,7 +8,6 @@
 #include "toolkit/units.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -51,8 +50,7 @@ void configure(QApplication& app)
     // Qt's own texts (context menus, window menus, standard buttons) in Spanish.
     QLocale::setDefault(QLocale(QLocale::Spanish));
     auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Spanish), u"qtbase"_s, u"_"_s,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QLocale(QLocale::Spanish), u"qtbase"_s, u"_"_s, toolkit::qtTranslationsFolder()))
         QApplication::installTranslator(translator);
 }
 

@@ -4,6 +4,8 @@
 
 #include "version.h"
 
+#include <QLibraryInfo>
+
 namespace toolkit {
 
 QString title() { return QStringLiteral(CITANDRO_TITLE); }
@@ -12,5 +14,16 @@ int versionMajor() { return CITANDRO_VERSION_MAJOR; }
 int versionMinor() { return CITANDRO_VERSION_MINOR; }
 int versionRevision() { return CITANDRO_VERSION_REVISION; }
 QString integerToText(int value) { return QString::number(value); }
+
+QString qtTranslationsFolder()
+{
+#ifdef Q_OS_WIN
+    // The portable program carries qtbase_es.qm in its resources (CMakeLists.txt):
+    // a Windows PC has no Qt of its own to take it from.
+    return QStringLiteral(":/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath); // the system's Qt
+#endif
+}
 
 } // namespace toolkit

@@ -11,6 +11,8 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#elif defined(Q_OS_WIN)
+#include <QWindow>
 #endif
 
 namespace toolkit {
@@ -57,6 +59,35 @@ void skipTaskbar(QWidget* window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
                         states.constData());
     xcb_flush(connection);
+}
+
+#elif defined(Q_OS_WIN)
+
+// A window that is never shown, the owner of the dialogs: Windows gives an owned
+// window no taskbar button and leaves its border and title bar as they are. It lives
+// as long as the program, and being hidden it keeps no program alive.
+QWindow* hiddenOwner()
+{
+    static QWindow* const owner = [] {
+        auto* window = new QWindow;
+        window->create();
+        return window;
+    }();
+    return owner;
+}
+
+// Qt makes a window's transient parent its Win32 owner as it shows the window, and
+// keeps the owner until the window is shown again. The transient parent itself goes
+// once the window is on the screen: Qt counts no window that has one for
+// quitOnLastWindowClosed, and a dialog still open when the frame closes must keep
+// the program running, as any window of its own does.
+void skipTaskbar(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle)
+        return;
+    handle->setTransientParent(hiddenOwner());
+    QMetaObject::invokeMethod(handle, [handle] { handle->setTransientParent(nullptr); }, Qt::QueuedConnection);
 }
 
 #else

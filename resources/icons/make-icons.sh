@@ -1,12 +1,13 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Citandro developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Draws the program's icons: a closed book (the frame, 48/32/16 in 16 colours, and
-# citandro.ico for the Windows build; 64/128/256 rendered from its scalable drawing
-# citandro.svg with rsvg-convert, from librsvg2-bin, for launchers, software centres
-# and high-DPI screens), the cover page's open book, a card with quotation marks for the
-# citation guide, the pictures of the About (an "i") and Warnings (a "!" in a
-# triangle) dialogs, and one page for each reference kind.
+# Draws the program's icons: a closed book (the frame, 48/32/16 in 16 colours;
+# 64/128/256 rendered from its scalable drawing citandro.svg with rsvg-convert, from
+# librsvg2-bin, for launchers, software centres and high-DPI screens; citandro.ico for
+# the Windows build holds 16/32/48 and the 256, which ImageMagick stores as a PNG image,
+# for Explorer and the Start menu), the cover page's open book, a card with quotation
+# marks for the citation guide, the pictures of the About (an "i") and Warnings (a "!"
+# in a triangle) dialogs, and one page for each reference kind.
 set -e
 cd "$(dirname "$0")"
 book() { # size, output
@@ -20,10 +21,10 @@ book() { # size, output
 book 48 citandro-48.png
 book 32 citandro-32.png
 book 16 citandro-16.png
-convert citandro-16.png citandro-32.png citandro-48.png citandro.ico
 for size in 64 128 256; do
   rsvg-convert -w "$size" -h "$size" citandro.svg -o "citandro-$size.png"
 done
+convert citandro-16.png citandro-32.png citandro-48.png citandro-256.png citandro.ico
 
 convert -size 32x32 xc:none \
   -fill '#fefae0' -stroke '#bc6c25' -strokewidth 1 \

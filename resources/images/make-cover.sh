@@ -2,8 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Citandro developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the cover picture (571 x 1061, JPEG): a stack of books under an open one,
-# on a dusk gradient. Kept so the picture can be remade or changed. The build
-# scales it to the size the cover page shows (resources/images/scale_cover.cpp).
+# on a dusk gradient. Kept so the picture can be remade or changed. Then scales it
+# to the 121 x 241 the cover page shows, and to twice that for high-DPI screens
+# (cover.png, cover@2x.png), with the system's Qt (scale_cover.cpp, built here with
+# qt6-base-dev and pkg-config): the same pixels the cover page would draw itself.
+# The build takes the committed pictures as they are, so a cross-build for Windows
+# runs nothing it has built.
 set -e
 cd "$(dirname "$0")"
 convert -size 571x1061 gradient:'#1d3557'-'#e9c46a' \
@@ -25,3 +29,10 @@ convert -size 571x1061 gradient:'#1d3557'-'#e9c46a' \
   -draw 'line 120,340 260,375' -draw 'line 120,365 260,400' -draw 'line 120,390 260,425' \
   -draw 'line 310,375 450,340' -draw 'line 310,400 450,365' -draw 'line 310,425 450,390' \
   -quality 88 cover.jpg
+
+tool=$(mktemp -d)
+trap 'rm -rf "$tool"' EXIT
+# shellcheck disable=SC2046 # pkg-config's flags are separate words
+c++ -std=c++20 -fPIC -O2 scale_cover.cpp -o "$tool/scale_cover" $(pkg-config --cflags --libs Qt6Gui)
+"$tool/scale_cover" cover.jpg cover.png 121 241
+"$tool/scale_cover" cover.jpg cover@2x.png 242 482

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Build step: the cover picture at the size the cover page shows it.
-//   citandro_scale_cover INPUT OUTPUT WIDTH HEIGHT
+// The cover picture at the size the cover page shows it (run by make-cover.sh).
+//   scale_cover INPUT OUTPUT WIDTH HEIGHT
 // Scales INPUT to fit WIDTH x HEIGHT, keeping its proportions, with Qt's smooth scaling
 // (the very call the cover page would make) and writes it as PNG. The program then
 // decodes a small PNG at start-up instead of loading the JPEG plugin and decoding and
@@ -15,18 +15,18 @@
 int main(int argc, char* argv[])
 {
     if (argc != 5) {
-        std::fputs("usage: citandro_scale_cover INPUT OUTPUT WIDTH HEIGHT\n", stderr);
+        std::fputs("usage: scale_cover INPUT OUTPUT WIDTH HEIGHT\n", stderr);
         return 2;
     }
     const QImage picture(QString::fromLocal8Bit(argv[1]));
     if (picture.isNull()) {
-        std::fprintf(stderr, "citandro_scale_cover: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "scale_cover: cannot read %s\n", argv[1]);
         return 1;
     }
     const QSize box(std::atoi(argv[3]), std::atoi(argv[4]));
     const QImage shown = picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (!shown.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-        std::fprintf(stderr, "citandro_scale_cover: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "scale_cover: cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;

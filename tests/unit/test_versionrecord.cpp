@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows version record of citandro.exe, as the build generates it: compiled
 // with the MinGW resource compiler, then read back, the fixed part from the compiled
-// bytes and the strings from the compiler's own decompilation. Built a second time
-// with EXECUTABLE naming a built citandro.exe, it reads the record out of the program.
+// bytes and the strings from the compiler's own decompilation; and the icon it carries.
+// Built a second time with EXECUTABLE naming a built citandro.exe, it reads the record
+// and the icon out of the program.
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -135,11 +137,46 @@ private Q_SLOTS:
         QCOMPARE(translation.captured(2).toInt(nullptr, 0), 0x04B0);
     }
 
-    // The program's icon goes into the executable in its three sizes.
+    // The program's icon goes into the executable with all its images.
     void icon()
     {
         QVERIFY(decompiled.contains(u"RT_GROUP_ICON"_s));
-        QVERIFY(decompiled.contains(u"Has 3 elements"_s));
+        QVERIFY(decompiled.contains(u"Has 4 elements"_s));
+    }
+
+    // The icon file's images, in its directory's order: the small ones as bitmaps,
+    // 256 px (which Explorer and the Start menu show) as a PNG image.
+    void iconImages_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("png");
+        QTest::newRow("16 px") << 0 << 16 << false;
+        QTest::newRow("32 px") << 1 << 32 << false;
+        QTest::newRow("48 px") << 2 << 48 << false;
+        QTest::newRow("256 px") << 3 << 256 << true;
+    }
+
+    void iconImages()
+    {
+        QFETCH(int, index);
+        QFETCH(int, size);
+        QFETCH(bool, png);
+        QFile file(QStringLiteral(ICON));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ico = file.readAll();
+        QVERIFY(ico.size() >= 6);
+        QCOMPARE(qFromLittleEndian<quint16>(ico.constData() + 2), quint16(1)); // an icon, not a cursor
+        QCOMPARE(qFromLittleEndian<quint16>(ico.constData() + 4), quint16(4));
+        const char* entry = ico.constData() + 6 + 16 * index;
+        // Width and height in one byte each, 0 standing for 256.
+        QCOMPARE(quint8(entry[0]) == 0 ? 256 : quint8(entry[0]), size);
+        QCOMPARE(quint8(entry[1]) == 0 ? 256 : quint8(entry[1]), size);
+        const quint32 length = qFromLittleEndian<quint32>(entry + 8);
+        const quint32 offset = qFromLittleEndian<quint32>(entry + 12);
+        QVERIFY(qsizetype(offset) + qsizetype(length) <= ico.size());
+        const QByteArray image = ico.mid(offset, length);
+        QCOMPARE(image.startsWith("\x89PNG\r\n\x1a\n"), png);
     }
 };
 

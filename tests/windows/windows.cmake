@@ -30,7 +30,7 @@ set_tests_properties(${windows_tests} PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_
 
 citandro_test(test_versionrecord_exe SOURCES unit/test_versionrecord.cpp LIBS Qt6::Core)
 target_compile_definitions(test_versionrecord_exe PRIVATE WINDRES="${CITANDRO_WINDRES_64}"
-  EXECUTABLE="${CITANDRO_WINDOWS_PROGRAM}" PREPROCESSOR="" VERSION_RECORD="")
+  EXECUTABLE="${CITANDRO_WINDOWS_PROGRAM}" PREPROCESSOR="" VERSION_RECORD="" ICON="${CITANDRO_ICON}")
 list(APPEND windows_tests test_versionrecord_exe)
 
 add_test(NAME wine_prefix_fresh COMMAND ${CMAKE_COMMAND} -E rm -rf ${wine_prefix})
