@@ -132,7 +132,7 @@ private Q_SLOTS:
     void registered()
     {
         QFETCH(QString, value);
-        QCOMPARE(uninstallEntry().value(QString::fromLatin1(QTest::currentDataTag())), value.arg(installDir));
+        QCOMPARE(uninstallEntry().value(QString::fromLatin1(QTest::currentDataTag())), value.replace(u"%1"_s, installDir));
     }
 
     // "Citandro" in the user's Start menu, with the program's icon, starts the program.

@@ -26,7 +26,10 @@ if(CITANDRO_WINDOWS_INSTALLER)
   target_compile_definitions(test_installer_wine PRIVATE INSTALLER="${CITANDRO_WINDOWS_INSTALLER}")
   list(APPEND windows_tests test_installer_wine)
 endif()
-set_tests_properties(${windows_tests} PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_prefix FIXTURES_REQUIRED wine_prefix)
+# Wine's first start in a run makes the prefix: minutes on a loaded machine, longer
+# than Qt Test's five minutes for one test function.
+set_tests_properties(${windows_tests} PROPERTIES TIMEOUT 1800 RESOURCE_LOCK wine_prefix FIXTURES_REQUIRED wine_prefix
+  ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1500000")
 
 citandro_test(test_versionrecord_exe SOURCES unit/test_versionrecord.cpp LIBS Qt6::Core)
 target_compile_definitions(test_versionrecord_exe PRIVATE WINDRES="${CITANDRO_WINDRES_64}"
