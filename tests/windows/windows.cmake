@@ -13,8 +13,8 @@ set(wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 
 add_library(citandro_e2e_wine STATIC e2e/desktop.cpp)
 target_link_libraries(citandro_e2e_wine PUBLIC Qt6::Core)
-target_compile_definitions(citandro_e2e_wine PUBLIC CITANDRO_EXECUTABLE="${CITANDRO_WINDOWS_PROGRAM}"
-  CITANDRO_WINE_PREFIX="${wine_prefix}")
+set(wine_definitions CITANDRO_EXECUTABLE="${CITANDRO_WINDOWS_PROGRAM}" CITANDRO_WINE_PREFIX="${wine_prefix}")
+target_compile_definitions(citandro_e2e_wine PRIVATE ${wine_definitions})
 
 set(windows_tests "")
 foreach(e2e test_e2e test_e2e_openbox test_e2e_kinds)
@@ -23,7 +23,7 @@ foreach(e2e test_e2e test_e2e_openbox test_e2e_kinds)
 endforeach()
 if(CITANDRO_WINDOWS_INSTALLER)
   citandro_test(test_installer_wine SOURCES windows/test_installer.cpp LIBS citandro_e2e_wine Qt6::Test)
-  target_compile_definitions(test_installer_wine PRIVATE INSTALLER="${CITANDRO_WINDOWS_INSTALLER}")
+  target_compile_definitions(test_installer_wine PRIVATE ${wine_definitions} INSTALLER="${CITANDRO_WINDOWS_INSTALLER}")
   list(APPEND windows_tests test_installer_wine)
 endif()
 # Wine's first start in a run makes the prefix: minutes on a loaded machine, longer
