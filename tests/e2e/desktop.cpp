@@ -102,7 +102,7 @@ QString VirtualDesktop::prepareWine()
     QProcess boot;
     boot.setProcessEnvironment(m_env);
     boot.start(u"wineboot"_s, {u"-i"_s});
-    if (!boot.waitForFinished(300000) || boot.exitCode() != 0)
+    if (!boot.waitForFinished(600000) || boot.exitCode() != 0)
         return u"wineboot could not make the prefix %1: "_s.arg(prefix) + QString::fromLocal8Bit(boot.readAllStandardError());
     tool(u"wineserver"_s, {u"-w"_s}, 60000);
     return {};
@@ -161,7 +161,9 @@ QString VirtualDesktop::clipboard() const
 
 QString VirtualDesktop::frameWindow() const
 {
-    return tool(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Citandro"_s}, 20000)
+    // Wine starts its own processes with the first program on a display: far slower.
+    return tool(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Citandro"_s},
+                underWine() ? 180000 : 20000)
         .section(u'\n', 0, 0);
 }
 
