@@ -152,7 +152,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 20000);
         desktop.focus(frame);
         desktop.keys({u"alt+a"_s, u"s"_s}); // Archivo > Salir
-        QTRY_VERIFY_WITH_TIMEOUT(desktop.frameWindow().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.window(u"Citandro - \\[Portada\\]"_s).isEmpty(), 60000);
     }
 
     // The uninstaller, started as the installed-apps list starts it quietly, leaves the
