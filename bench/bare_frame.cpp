@@ -3,9 +3,10 @@
 // The yardstick of the start-up benchmark: a bare Qt frame of Citandro's shape (a
 // QMainWindow with a QMdiArea, a menu bar and one maximized child) and nothing else:
 // no translations, fonts, pictures or menu tree.
-//   bench_bare_frame START_NS
+//   bench_bare_frame START_NS [--stay]
 // prints "ms=... rss=... pss=... private=..." once the child is painted and the event
-// loop idle, then ends.
+// loop idle, then ends; with --stay it stays open, for a driver that measures it from
+// outside (bench_startup_wine).
 #include "bench/frameprobe.h"
 #include "bench/measure.h"
 
@@ -36,5 +37,7 @@ int main(int argc, char* argv[])
     area->addSubWindow(child)->showMaximized();
     marks.built = bench::monotonicNs();
 
-    return bench::reportStartUp(child, marks) ? 0 : 1;
+    if (!bench::reportStartUp(child, marks))
+        return 1;
+    return argc > 2 && qstrcmp(argv[2], "--stay") == 0 ? app.exec() : 0;
 }

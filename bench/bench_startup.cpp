@@ -6,11 +6,10 @@
 // Each run starts a fresh process and hands it the monotonic clock read just before
 // the start; the process reports when its window is painted and its event loop idle.
 #include "bench/measure.h"
+#include "bench/series.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,9 +17,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using bench::Figures;
+using bench::Series;
 
-using Figures = QHash<QString, double>;
+namespace {
 
 // Starts one program, waits for it, and reads its "key=value ..." lines into one set.
 Figures runOnce(const QString& program, const QStringList& extra = {})
@@ -37,43 +37,7 @@ Figures runOnce(const QString& program, const QStringList& extra = {})
         std::fprintf(stderr, "%s failed\n", qUtf8Printable(program));
         std::exit(1);
     }
-    Figures figures;
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    for (const QString& word : out.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts)) {
-        const QString key = word.section(u'=', 0, 0);
-        figures[key] = word.section(u'=', 1).toDouble();
-    }
-    return figures;
-}
-
-struct Series {
-    QHash<QString, QList<double>> values;
-    void add(const Figures& f)
-    {
-        for (auto it = f.cbegin(); it != f.cend(); ++it)
-            values[it.key()].append(it.value());
-    }
-    double median(const QString& key) const { return bench::median(values.value(key)); }
-    QString spread(const QString& key) const
-    {
-        const QList<double> v = values.value(key);
-        return u"%1-%2"_s.arg(bench::quantile(v, 0.25), 0, 'f', 1).arg(bench::quantile(v, 0.75), 0, 'f', 1);
-    }
-};
-
-void printRow(const char* what, const Series& s, bool withTime)
-{
-    const QString time = withTime ? u"%1 (%2)"_s.arg(s.median(u"ms"_s), 6, 'f', 1).arg(s.spread(u"ms"_s)) : u"-"_s;
-    std::printf("  %-28s %-22s %10.0f %10.0f %10.0f\n", what, qUtf8Printable(time), s.median(u"rss"_s),
-                s.median(u"pss"_s), s.median(u"private"_s));
-}
-
-void printRatio(const char* what, const Series& s, const Series& bare, bool withTime)
-{
-    const QString time = withTime ? QString::number(s.median(u"ms"_s) / bare.median(u"ms"_s), 'f', 2) : u"-"_s;
-    std::printf("  %-28s %-22s %10.2f %10.2f %10.2f\n", what, qUtf8Printable(time),
-                s.median(u"rss"_s) / bare.median(u"rss"_s), s.median(u"pss"_s) / bare.median(u"pss"_s),
-                s.median(u"private"_s) / bare.median(u"private"_s));
+    return bench::parseFigures(QString::fromUtf8(process.readAllStandardOutput()));
 }
 
 } // namespace
@@ -115,9 +79,9 @@ int main(int argc, char* argv[])
     std::printf("  DISPLAY=%s (xcb); %d runs of each program, alternated, after %d warm-up runs; medians\n",
                 qgetenv("DISPLAY").constData(), runs, warmUp);
     std::printf("  %-28s %-22s %10s %10s %10s\n", "", "time ms (p25-p75)", "VmRSS KiB", "Pss KiB", "private");
-    printRow("bare Qt frame", bareSeries, true);
-    printRow("Citandro, cover page", citandroSeries, true);
-    printRatio("ratio of the medians", citandroSeries, bareSeries, true);
+    bench::printRow("bare Qt frame", bareSeries, true);
+    bench::printRow("Citandro, cover page", citandroSeries, true);
+    bench::printRatio("ratio of the medians", citandroSeries, bareSeries, true);
     // Each round's two runs met the same load, so the ratio within a round is steadier.
     QList<double> roundRatios;
     for (qsizetype i = 0; i < runs; ++i)
@@ -137,8 +101,8 @@ int main(int argc, char* argv[])
 
     std::printf("\nMemory with every window the menus open at once (%.0f windows besides the cover; %lld runs; medians)\n",
                 everySeries.median(u"windows"_s), static_cast<long long>(everySeries.values[u"rss"_s].size()));
-    printRow("bare Qt frame, same rounds", bareAtEvery, false);
-    printRow("Citandro, every window", everySeries, false);
-    printRatio("ratio to the bare frame", everySeries, bareAtEvery, false);
+    bench::printRow("bare Qt frame, same rounds", bareAtEvery, false);
+    bench::printRow("Citandro, every window", everySeries, false);
+    bench::printRatio("ratio to the bare frame", everySeries, bareAtEvery, false);
     return 0;
 }

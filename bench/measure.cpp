@@ -57,8 +57,13 @@ QByteArray readAll(const QString& path)
 
 Memory memoryNow()
 {
-    const QByteArray status = readAll(u"/proc/self/status"_s);
-    const QByteArray rollup = readAll(u"/proc/self/smaps_rollup"_s);
+    return memoryOf(u"self"_s);
+}
+
+Memory memoryOf(const QString& process)
+{
+    const QByteArray status = readAll(u"/proc/%1/status"_s.arg(process));
+    const QByteArray rollup = readAll(u"/proc/%1/smaps_rollup"_s.arg(process));
     Memory m;
     m.rssKiB = kibFrom(status, "VmRSS:");
     m.peakRssKiB = kibFrom(status, "VmHWM:");

@@ -25,6 +25,7 @@ struct Memory {
     qint64 peakRssKiB = 0; // VmHWM: the highest VmRSS since the process started
 };
 Memory memoryNow(); // from /proc/self/status and /proc/self/smaps_rollup
+Memory memoryOf(const QString& process); // another process, by its id: the same from /proc/<id>/
 
 // "key=value key=value ..." lines are how the benchmark programs report to their driver.
 QString memoryFields(const Memory& m);

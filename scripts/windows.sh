@@ -8,9 +8,13 @@
 #      package, of the version the Linux build uses, once: it is kept in a cache folder
 #      that names its version and options (~/.cache/citandro/, or $CITANDRO_CACHE);
 #   3. cross-builds Citandro against it and leaves in build-windows/ the portable
-#      citandro.exe and the installer citandro-<version>-setup.exe.
+#      citandro.exe;
+#   4. makes the installer build-windows/citandro-<version>-setup.exe with NSIS;
+#   5. with --test: builds the Windows tests on this machine (build-windows-tests/) and
+#      runs them under Wine on Xvfb (ctest -L windows).
 #   scripts/windows.sh           build
 #   scripts/windows.sh --test    build, then run the Windows tests under Wine on Xvfb
+#   scripts/windows.sh --bench [RUNS]  build, then time citandro.exe's start-up under Wine
 #   scripts/windows.sh --qt      only make sure the cached Qt is there
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,10 +31,11 @@ packages=(
   qt6-translations-l10n        # qtbase_es.qm, built into the program
   nsis                         # makensis: the installer
 )
-if [[ $mode == --test ]]; then
+if [[ $mode == --test || $mode == --bench ]]; then
   packages+=(
     wine wine64                # runs the Windows program and its installer
     xvfb xauth openbox x11-utils xdotool xclip imagemagick   # the same desktop as on Linux
+    g++ libxcb1-dev            # the tests are programs of this machine, built like its own
   )
 fi
 missing=()
@@ -141,3 +146,34 @@ for dll in $dlls; do
 done
 took=$((SECONDS - started))
 echo "== Citandro for Windows built in $((took / 60)) min $((took % 60)) s: $exe =="
+
+# --- 4. The installer --------------------------------------------------------------------
+cmake --build "$build" --target citandro_installer > /dev/null
+installer=("$build"/citandro-*-setup.exe)
+echo "   installer: ${installer[0]} ($(($(stat -c %s "${installer[0]}") / 1024)) KiB)"
+[[ $mode == --test || $mode == --bench ]] || exit 0
+
+# --- 5. Under Wine on Xvfb: the tests, or the start-up benchmark ---------------------------
+# Both are programs of this machine, built in build-windows-tests/ against the Windows files.
+started=$SECONDS
+cmake -S . -B build-windows-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+  -DCITANDRO_BENCHMARKS="$([[ $mode == --bench ]] && echo ON || echo OFF)" \
+  -DCITANDRO_WINDOWS_PROGRAM="$exe" \
+  -DCITANDRO_WINDOWS_INSTALLER="${installer[0]}" > /dev/null
+if [[ $mode == --test ]]; then
+  cmake --build build-windows-tests -j"$(nproc)" --target citandro_windows_tests > /dev/null
+  (cd build-windows-tests && ctest -L windows --output-on-failure)
+  echo "== Windows tests built and run in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s =="
+  exit 0
+fi
+cmake --build build-windows-tests -j"$(nproc)" --target bench_startup_wine > /dev/null
+scratch=$(mktemp -d)
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3> "$scratch/display" 2> /dev/null &
+xvfb=$!
+export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+trap 'wineserver -k 2> /dev/null; kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
+for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$scratch/display")" XDG_RUNTIME_DIR=$scratch
+wineboot -i 2> /dev/null && wineserver -p   # the prefix made, and Wine kept running between runs
+echo "Machine: $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg); $(wine --version)"
+build-windows-tests/bench/bench_startup_wine "$build/bench/bench_bare_frame.exe" "$exe" "${2:-30}"

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -24,11 +25,18 @@ void finish(QProcess& p)
 
 } // namespace
 
+bool VirtualDesktop::underWine()
+{
+    return !QStringLiteral(CITANDRO_WINE_PREFIX).isEmpty();
+}
+
 QString VirtualDesktop::start(const QStringList& windowManager)
 {
     QStringList needed{u"Xvfb"_s, u"xdotool"_s, u"xclip"_s, u"xprop"_s};
     if (!windowManager.isEmpty())
         needed << windowManager.first();
+    if (underWine())
+        needed << u"wine"_s << u"wineboot"_s << u"wineserver"_s;
     for (const QString& name : std::as_const(needed))
         if (QStandardPaths::findExecutable(name).isEmpty())
             return u"%1 is missing: run scripts/install-deps.sh --tests"_s.arg(name);
@@ -49,6 +57,10 @@ QString VirtualDesktop::start(const QStringList& windowManager)
     m_env.insert(u"XDG_RUNTIME_DIR"_s, m_runtimeDir.path()); // as a desktop session provides
     m_env.insert(u"XDG_CONFIG_HOME"_s, m_runtimeDir.path()); // the window manager's defaults, no one's settings
     m_env.remove(u"QT_QPA_PLATFORM"_s);
+    if (underWine()) {
+        if (const QString failure = prepareWine(); !failure.isEmpty())
+            return failure;
+    }
     if (windowManager.isEmpty())
         return {};
 
@@ -74,8 +86,32 @@ void VirtualDesktop::killLeftover(QProcess& program)
     program.waitForFinished();
 }
 
+// Wine's own processes (its server, the desktop process that hands the clipboard to X)
+// live as long as the prefix is in use and belong to the display they started on. Each
+// test program starts them afresh on its own display and ends them with it.
+QString VirtualDesktop::prepareWine()
+{
+    const QString prefix = QStringLiteral(CITANDRO_WINE_PREFIX);
+    m_env.insert(u"WINEPREFIX"_s, prefix);
+    m_env.insert(u"WINEDEBUG"_s, u"-all"_s);
+    // No offer to install Mono or Gecko, and no launchers in this machine's menus.
+    m_env.insert(u"WINEDLLOVERRIDES"_s, u"mscoree,mshtml=;winemenubuilder.exe=d"_s);
+    tool(u"wineserver"_s, {u"-k"_s}); // one left by an earlier test program, on its display
+    if (QFileInfo::exists(prefix + u"/system.reg"_s))
+        return {};
+    QProcess boot;
+    boot.setProcessEnvironment(m_env);
+    boot.start(u"wineboot"_s, {u"-i"_s});
+    if (!boot.waitForFinished(600000) || boot.exitCode() != 0)
+        return u"wineboot could not make the prefix %1: "_s.arg(prefix) + QString::fromLocal8Bit(boot.readAllStandardError());
+    tool(u"wineserver"_s, {u"-w"_s}, 60000);
+    return {};
+}
+
 void VirtualDesktop::stop()
 {
+    if (underWine() && m_xvfb.state() == QProcess::Running)
+        tool(u"wineserver"_s, {u"-k"_s});
     finish(m_windowManager);
     finish(m_xvfb);
 }
@@ -125,7 +161,9 @@ QString VirtualDesktop::clipboard() const
 
 QString VirtualDesktop::frameWindow() const
 {
-    return tool(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Citandro"_s}, 20000)
+    // Wine starts its own processes with the first program on a display: far slower.
+    return tool(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Citandro"_s},
+                underWine() ? 180000 : 20000)
         .section(u'\n', 0, 0);
 }
 
@@ -159,7 +197,10 @@ QString VirtualDesktop::property(const QString& id, const QString& name) const
 QString VirtualDesktop::startProgram(QProcess& program, const QStringList& arguments) const
 {
     program.setProcessEnvironment(m_env);
-    program.start(QStringLiteral(CITANDRO_EXECUTABLE), arguments);
+    if (underWine())
+        program.start(u"wine"_s, QStringList{QStringLiteral(CITANDRO_EXECUTABLE)} + arguments);
+    else
+        program.start(QStringLiteral(CITANDRO_EXECUTABLE), arguments);
     if (!program.waitForStarted())
         return {};
     const QString frame = frameWindow();

@@ -3,6 +3,8 @@
 // A virtual X display for the end-to-end tests, with or without a window manager,
 // and the tools that drive a program on it as a user does: xdotool for the keyboard
 // and the windows, xclip for the clipboard, xprop for what the desktop is told.
+// The program is Citandro as built for this machine, or the Windows citandro.exe, which
+// runs under Wine (CITANDRO_WINE_PREFIX names the Wine prefix, empty for a native program).
 #pragma once
 
 #include <QProcess>
@@ -14,13 +16,15 @@ public:
     ~VirtualDesktop() { stop(); }
 
     // Starts Xvfb on a display nobody uses, then the window manager if one is named
-    // (its command line), and waits until it manages the display. Returns an error
-    // message, empty when all is running.
+    // (its command line), and waits until it manages the display. Under Wine it also
+    // makes the prefix if the run has none yet (wineboot, about a minute), so that the
+    // program's first start is not slower than the others. Returns an error message,
+    // empty when all is running.
     QString start(const QStringList& windowManager = {});
     void stop();
 
     // What a program on this display is started with: DISPLAY, a runtime folder as a
-    // desktop session provides, no QT_QPA_PLATFORM.
+    // desktop session provides, no QT_QPA_PLATFORM; under Wine, the prefix, Wine quiet.
     QProcessEnvironment environment() const { return m_env; }
 
     // Runs a tool against the display; returns what it printed, exactly / trimmed.
@@ -53,6 +57,9 @@ public:
     void fillComposeAndCopy(const QStringList& fields) const;
 
 private:
+    static bool underWine();
+    QString prepareWine();
+
     QProcess m_xvfb;
     QProcess m_windowManager;
     QTemporaryDir m_runtimeDir;

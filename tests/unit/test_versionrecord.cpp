@@ -3,6 +3,8 @@
 // The Windows version record of citandro.exe, as the build generates it: compiled
 // with the MinGW resource compiler, then read back, the fixed part from the compiled
 // bytes and the strings from the compiler's own decompilation; and the icon it carries.
+// Built a second time with EXECUTABLE naming a built citandro.exe, it reads the record
+// and the icon out of the program.
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -47,10 +49,14 @@ private Q_SLOTS:
     {
         QVERIFY(dir.isValid());
         const QString res = dir.filePath(u"citandro.res"_s);
-        // The record includes no header, so the host's C preprocessor serves windres.
-        QVERIFY(windres({u"--preprocessor="_s + QStringLiteral(PREPROCESSOR), u"--preprocessor-arg=-E"_s,
-                         u"--preprocessor-arg=-xc"_s, u"--preprocessor-arg=-DRC_INVOKED"_s, u"-i"_s,
-                         QStringLiteral(VERSION_RECORD), u"-O"_s, u"res"_s, u"-o"_s, res}));
+        if (const QString exe = QStringLiteral(EXECUTABLE); !exe.isEmpty()) {
+            QVERIFY(windres({u"-J"_s, u"coff"_s, u"-i"_s, exe, u"-O"_s, u"res"_s, u"-o"_s, res}));
+        } else {
+            // The record includes no header, so the host's C preprocessor serves windres.
+            QVERIFY(windres({u"--preprocessor="_s + QStringLiteral(PREPROCESSOR), u"--preprocessor-arg=-E"_s,
+                             u"--preprocessor-arg=-xc"_s, u"--preprocessor-arg=-DRC_INVOKED"_s, u"-i"_s,
+                             QStringLiteral(VERSION_RECORD), u"-O"_s, u"res"_s, u"-o"_s, res}));
+        }
         QFile file(res);
         QVERIFY(file.open(QIODevice::ReadOnly));
         compiled = file.readAll();
