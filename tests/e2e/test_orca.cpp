@@ -50,11 +50,18 @@ void finish(QProcess& p)
     }
 }
 
-// A helper started by the test ends with it, even when the test is killed (CTest's
-// time-out): nothing is left to talk to a display or a bus that is gone.
+// A helper started by the test is told to end when the test ends, even when the test
+// is killed (CTest's time-out): SIGTERM, so that it ends its own helpers in turn (the
+// accessibility bus launcher its bus, speech-dispatcher its voices).
 void endsWithTest(QProcess& p)
 {
-    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+QString readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)
@@ -190,7 +197,7 @@ class TestOrca : public QObject {
     // Waits for Orca to say something, then for it to go quiet (its log stays still
     // when it has no event left to handle); returns what it said. Empty if it said
     // nothing within the time-out.
-    QStringList takeSpeech(int timeoutMs = 8000)
+    QStringList takeSpeech(int timeoutMs = 30000)
     {
         const QDeadlineTimer deadline(timeoutMs);
         while (!deadline.hasExpired()) {
@@ -199,12 +206,13 @@ class TestOrca : public QObject {
                 break;
             QThread::msleep(50);
         }
-        QDeadlineTimer quiet(600);
-        const QDeadlineTimer bound(15000);
+        constexpr int quietMs = 1500; // Orca logs as it works, every few milliseconds
+        QDeadlineTimer quiet(quietMs);
+        const QDeadlineTimer bound(30000);
         while (!quiet.hasExpired() && !bound.hasExpired()) {
             QThread::msleep(50);
             if (readLog())
-                quiet.setRemainingTime(600);
+                quiet.setRemainingTime(quietMs);
         }
         return std::exchange(pending, {});
     }
@@ -320,15 +328,19 @@ QString TestOrca::startScreenReader()
                   "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"/etc/speech-dispatcher/modules/espeak-ng.conf\"\n"
                   "DefaultModule espeak-ng\n");
     speechd.close();
+    // Their output goes to files: a pipe nobody reads while the test waits fills up,
+    // and speech-dispatcher, which lists every voice at start, would stop there.
+    const QString speechOutput = scratch.filePath(u"speech-dispatcher.out"_s);
     speechDispatcher.setProcessEnvironment(env);
-    speechDispatcher.setProcessChannelMode(QProcess::MergedChannels);
+    speechDispatcher.setStandardOutputFile(speechOutput);
+    speechDispatcher.setStandardErrorFile(speechOutput, QIODevice::Append);
     speechDispatcher.start(u"speech-dispatcher"_s,
                            {u"--run-single"_s, u"--timeout"_s, u"0"_s, u"--config-dir"_s, speechConfig});
     const QString socket = env.value(u"XDG_RUNTIME_DIR"_s) + u"/speech-dispatcher/speechd.sock"_s;
     if (!waitUntil([&] { return QFileInfo::exists(socket) || speechDispatcher.state() == QProcess::NotRunning; },
                    20000)
         || speechDispatcher.state() == QProcess::NotRunning)
-        return u"speech-dispatcher did not start: "_s + QString::fromLocal8Bit(speechDispatcher.readAll());
+        return u"speech-dispatcher did not start: "_s + readAll(speechOutput);
 
     // Orca refuses to start while another Orca runs for this user (another run of this
     // test, or the user's own screen reader): wait a while for it to end.
@@ -350,10 +362,14 @@ QString TestOrca::startScreenReader()
     QFile customizations(settings + u"/orca-customizations.py"_s);
     if (!customizations.open(QIODevice::WriteOnly))
         return u"Orca's settings folder cannot be written"_s;
-    customizations.write("import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n");
+    // No key echo either: a step's speech is what the program made Orca say.
+    customizations.write("import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n"
+                         "import orca.settings\norca.settings.enableKeyEcho = False\n");
     customizations.close();
+    const QString orcaOutput = scratch.filePath(u"orca.out"_s);
     orca.setProcessEnvironment(env);
-    orca.setProcessChannelMode(QProcess::MergedChannels);
+    orca.setStandardOutputFile(orcaOutput);
+    orca.setStandardErrorFile(orcaOutput, QIODevice::Append);
     orca.start(u"orca"_s, {u"--debug-file="_s + log, u"-u"_s, settings});
     // Ready once it has said it is on ("Screen reader on.", in its language).
     const auto spoken = [&] {
@@ -362,7 +378,7 @@ QString TestOrca::startScreenReader()
     };
     if (!waitUntil(spoken, 30000)
         || orca.state() == QProcess::NotRunning)
-        return u"Orca did not start: "_s + QString::fromLocal8Bit(orca.readAll());
+        return u"Orca did not start: "_s + readAll(orcaOutput);
     qInfo().noquote() << u"Orca started, LANG=%1: '%2'"_s.arg(env.value(u"LANG"_s), takeSpeech().join(u"' / '"_s));
     return {};
 }
