@@ -9,21 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void finish(QProcess& p)
-{
-    if (p.state() == QProcess::NotRunning)
-        return;
-    p.terminate();
-    if (!p.waitForFinished(5000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-}
-
-} // namespace
-
 QString VirtualDesktop::start(const QStringList& windowManager)
 {
     QStringList needed{u"Xvfb"_s, u"xdotool"_s, u"xclip"_s, u"xprop"_s};
@@ -64,6 +49,17 @@ QString VirtualDesktop::start(const QStringList& windowManager)
         QThread::msleep(100);
     }
     return {};
+}
+
+void VirtualDesktop::finish(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.terminate();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished();
+    }
 }
 
 void VirtualDesktop::killLeftover(QProcess& program)

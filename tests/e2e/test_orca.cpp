@@ -39,17 +39,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void finish(QProcess& p)
-{
-    if (p.state() == QProcess::NotRunning)
-        return;
-    p.terminate();
-    if (!p.waitForFinished(5000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-}
-
 // A helper started by the test is told to end when the test ends, even when the test
 // is killed (CTest's time-out): SIGTERM, so that it ends its own helpers in turn (the
 // accessibility bus launcher its bus, speech-dispatcher its voices).
@@ -62,6 +51,25 @@ QString readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
+// Writes a file, making its folder; returns whether it could.
+bool writeFile(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// Starts a helper with its output in a file: a pipe that nobody reads while the test
+// waits fills up, and speech-dispatcher, which lists every voice at start, stops there.
+void startLogged(QProcess& p, const QProcessEnvironment& env, const QString& output, const QString& program,
+                 const QStringList& arguments)
+{
+    p.setProcessEnvironment(env);
+    p.setStandardOutputFile(output);
+    p.setStandardErrorFile(output, QIODevice::Append);
+    p.start(program, arguments);
 }
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)
@@ -320,22 +328,14 @@ QString TestOrca::startScreenReader()
     // HOME's .asoundrc). Its own configuration: Debian's tries PulseAudio only, and
     // without a sound server it never finishes an utterance, so Orca waits for ever.
     const QString speechConfig = scratch.filePath(u"speech-dispatcher"_s);
-    QDir().mkpath(speechConfig);
-    QFile speechd(speechConfig + u"/speechd.conf"_s);
-    if (!speechd.open(QIODevice::WriteOnly))
+    if (!writeFile(speechConfig + u"/speechd.conf"_s,
+                   "AudioOutputMethod \"alsa\"\n"
+                   "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"/etc/speech-dispatcher/modules/espeak-ng.conf\"\n"
+                   "DefaultModule espeak-ng\n"))
         return u"speech-dispatcher's configuration cannot be written"_s;
-    speechd.write("AudioOutputMethod \"alsa\"\n"
-                  "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"/etc/speech-dispatcher/modules/espeak-ng.conf\"\n"
-                  "DefaultModule espeak-ng\n");
-    speechd.close();
-    // Their output goes to files: a pipe nobody reads while the test waits fills up,
-    // and speech-dispatcher, which lists every voice at start, would stop there.
     const QString speechOutput = scratch.filePath(u"speech-dispatcher.out"_s);
-    speechDispatcher.setProcessEnvironment(env);
-    speechDispatcher.setStandardOutputFile(speechOutput);
-    speechDispatcher.setStandardErrorFile(speechOutput, QIODevice::Append);
-    speechDispatcher.start(u"speech-dispatcher"_s,
-                           {u"--run-single"_s, u"--timeout"_s, u"0"_s, u"--config-dir"_s, speechConfig});
+    startLogged(speechDispatcher, env, speechOutput, u"speech-dispatcher"_s,
+                {u"--run-single"_s, u"--timeout"_s, u"0"_s, u"--config-dir"_s, speechConfig});
     const QString socket = env.value(u"XDG_RUNTIME_DIR"_s) + u"/speech-dispatcher/speechd.sock"_s;
     if (!waitUntil([&] { return QFileInfo::exists(socket) || speechDispatcher.state() == QProcess::NotRunning; },
                    20000)
@@ -357,20 +357,14 @@ QString TestOrca::startScreenReader()
     // Its customization file (Python, read at start) writes the log line by line: Orca
     // leaves it to the file's buffer, which fills only every few kilobytes.
     log = scratch.filePath(u"orca.log"_s);
-    const QString settings = scratch.filePath(u"orca-settings"_s);
-    QDir().mkpath(settings);
-    QFile customizations(settings + u"/orca-customizations.py"_s);
-    if (!customizations.open(QIODevice::WriteOnly))
-        return u"Orca's settings folder cannot be written"_s;
     // No key echo either: a step's speech is what the program made Orca say.
-    customizations.write("import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n"
-                         "import orca.settings\norca.settings.enableKeyEcho = False\n");
-    customizations.close();
+    const QString settings = scratch.filePath(u"orca-settings"_s);
+    if (!writeFile(settings + u"/orca-customizations.py"_s,
+                   "import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n"
+                   "import orca.settings\norca.settings.enableKeyEcho = False\n"))
+        return u"Orca's settings folder cannot be written"_s;
     const QString orcaOutput = scratch.filePath(u"orca.out"_s);
-    orca.setProcessEnvironment(env);
-    orca.setStandardOutputFile(orcaOutput);
-    orca.setStandardErrorFile(orcaOutput, QIODevice::Append);
-    orca.start(u"orca"_s, {u"--debug-file="_s + log, u"-u"_s, settings});
+    startLogged(orca, env, orcaOutput, u"orca"_s, {u"--debug-file="_s + log, u"-u"_s, settings});
     // Ready once it has said it is on ("Screen reader on.", in its language).
     const auto spoken = [&] {
         readLog();
@@ -400,11 +394,7 @@ void TestOrca::initTestCase()
     // everything (this machine may have no sound card at all).
     env = desktop.environment();
     const QString home = scratch.filePath(u"home"_s);
-    QDir().mkpath(home);
-    QFile asoundrc(home + u"/.asoundrc"_s);
-    QVERIFY(asoundrc.open(QIODevice::WriteOnly));
-    asoundrc.write("pcm.!default { type null }\n");
-    asoundrc.close();
+    QVERIFY(writeFile(home + u"/.asoundrc"_s, "pcm.!default { type null }\n"));
     env.insert(u"HOME"_s, home);
     // The language is LANG's alone (CTest sets it, once C and once Spanish).
     for (const QString& name : env.keys())
@@ -458,9 +448,9 @@ void TestOrca::cleanupTestCase()
         if (!program.waitForFinished(10000))
             VirtualDesktop::killLeftover(program);
     }
-    finish(orca);
-    finish(speechDispatcher);
-    finish(busLauncher);
+    VirtualDesktop::finish(orca);
+    VirtualDesktop::finish(speechDispatcher);
+    VirtualDesktop::finish(busLauncher);
     desktop.stop();
 }
 
