@@ -292,7 +292,7 @@ QString TestOrca::localeFor(const QString& lang)
     QDir().mkpath(dir);
     QProcess make;
     make.start(u"localedef"_s, {u"-i"_s, wanted, u"-f"_s, u"UTF-8"_s, dir + u'/' + lang});
-    if (!make.waitForFinished(60000) || make.exitCode() > 1) // 1: made, with warnings
+    if (!make.waitForFinished(180000) || make.exitCode() > 1) // 1: made, with warnings
         return u"the locale %1 is missing and localedef could not make it (package locales: "
                u"scripts/install-deps.sh --tests): %2"_s.arg(lang, QString::fromLocal8Bit(make.readAllStandardError()));
     env.insert(u"LOCPATH"_s, dir);
