@@ -10,21 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void finish(QProcess& p)
-{
-    if (p.state() == QProcess::NotRunning)
-        return;
-    p.terminate();
-    if (!p.waitForFinished(5000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-}
-
-} // namespace
-
 bool VirtualDesktop::underWine()
 {
     return !QStringLiteral(CITANDRO_WINE_PREFIX).isEmpty();
@@ -76,6 +61,17 @@ QString VirtualDesktop::start(const QStringList& windowManager)
         QThread::msleep(100);
     }
     return {};
+}
+
+void VirtualDesktop::finish(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.terminate();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished();
+    }
 }
 
 void VirtualDesktop::killLeftover(QProcess& program)

@@ -52,6 +52,8 @@ public:
     QString startProgram(QProcess& program, const QStringList& arguments = {}) const;
     // Ends a program that a failed test left running, if any.
     static void killLeftover(QProcess& program);
+    // Ends a helper: asked first, killed if it lingers.
+    static void finish(QProcess& p);
     QString endBySalir(QProcess& program) const;
     // In an entry window: types the fields in tab order from the focus, composes, copies.
     void fillComposeAndCopy(const QStringList& fields) const;
