@@ -26,6 +26,11 @@ if [[ "${1:-}" == "--tests" ]]; then
     dbus-daemon              # dbus-run-session: a session bus for the accessibility test
     at-spi2-core             # the accessibility bus and its registry, started on that bus
     python3-pyatspi          # reads the program through the accessibility bus, as a screen reader does
+    orca                     # the screen reader whose speech the Orca test checks (its debug log)
+    speech-dispatcher        # the speech server Orca talks to
+    speech-dispatcher-espeak-ng espeak-ng  # the voice it speaks with (into ALSA's null device)
+    procps                   # pgrep: Orca looks for another Orca before it starts
+    locales                  # localedef and es_ES: the Orca test runs Orca in Spanish too
     binutils-mingw-w64-i686  # windres: compiles the Windows version record to check it
     desktop-file-utils       # desktop-file-validate: checks the installed launcher
     appstream                # appstreamcli: checks the installed AppStream description

@@ -1,0 +1,533 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a blind student hears: the real program read aloud by Orca, Debian's screen
+// reader, as it runs on a desktop. CTest starts this test inside a D-Bus session of
+// its own (dbus-run-session); on it the test brings up Xvfb with openbox, the
+// accessibility bus with accessibility turned on as a desktop does for a screen
+// reader, speech-dispatcher with espeak-ng speaking into a silent sound device, Orca
+// with its debug log, and then the program, and drives it by keyboard. What Orca said
+// is read from the "SPEECH OUTPUT" lines of its log, step by step.
+#include "references/catalogue.h"
+#include "references/spoken.h"
+#include "shell/menutable.h"
+#include "desktop.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <functional>
+
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void finish(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.terminate();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+}
+
+// A helper started by the test ends with it, even when the test is killed (CTest's
+// time-out): nothing is left to talk to a display or a bus that is gone.
+void endsWithTest(QProcess& p)
+{
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QString firstExisting(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        if (QFileInfo(path).isExecutable())
+            return path;
+    return {};
+}
+
+// What one key press made Orca say, utterance by utterance.
+struct Step {
+    QString keys;
+    QStringList said;
+};
+
+// The keys that reach a window through the menus, as a keyboard user presses them:
+// Alt with the menu's access key (then Right to the menu among those that share the
+// key), then each entry's access key, pressed again to pass entries that share it and
+// confirmed with Return where it is shared.
+struct MenuRoute {
+    QString altKey;
+    QStringList keys;
+};
+
+QChar accessKey(const QString& caption)
+{
+    const qsizetype amp = caption.indexOf(u'&');
+    return amp < 0 ? QChar() : caption.at(amp + 1).toLower();
+}
+
+MenuRoute menuRoute(const QString& window)
+{
+    const QList<shell::MenuEntry>& table = shell::menuTable();
+    QList<const shell::MenuEntry*> path;
+    for (const shell::MenuEntry& e : table)
+        if (e.action == shell::MenuAction::Show && e.target == window)
+            path.prepend(&e);
+    while (!path.isEmpty() && !path.first()->parent.isEmpty())
+        for (const shell::MenuEntry& e : table)
+            if (e.name == path.first()->parent) {
+                path.prepend(&e);
+                break;
+            }
+
+    MenuRoute route;
+    for (const shell::MenuEntry* entry : std::as_const(path)) {
+        const QChar key = accessKey(entry->caption);
+        QList<const shell::MenuEntry*> sharing; // the entry's siblings with the same key, in menu order
+        for (const shell::MenuEntry& e : table)
+            if (e.parent == entry->parent && accessKey(e.caption) == key)
+                sharing << &e;
+        const qsizetype rank = sharing.indexOf(entry);
+        if (entry->parent.isEmpty()) {
+            // Alt+key opens the first menu with that key; the menus between are passed by Right.
+            route.altKey = key;
+            qsizetype first = 0, target = 0, i = 0;
+            for (const shell::MenuEntry& e : table) {
+                if (!e.parent.isEmpty())
+                    continue;
+                if (&e == sharing.first())
+                    first = i;
+                if (&e == entry)
+                    target = i;
+                ++i;
+            }
+            for (qsizetype r = first; r < target; ++r)
+                route.keys << u"Right"_s;
+        } else {
+            for (qsizetype r = 0; r <= rank; ++r)
+                route.keys << QString(key);
+            if (sharing.size() > 1)
+                route.keys << u"Return"_s;
+        }
+    }
+    return route;
+}
+
+} // namespace
+
+class TestOrca : public QObject {
+    Q_OBJECT
+
+    VirtualDesktop desktop;
+    QTemporaryDir scratch;
+    QProcessEnvironment env;
+    QProcess busLauncher;
+    QProcess speechDispatcher;
+    QProcess orca;
+    QProcess program;
+    QString log; // Orca's debug log
+    qint64 logRead = 0;
+    QStringList pending; // SPEECH OUTPUT lines read from the log and not yet taken
+
+    QHash<QString, QList<Step>> heard; // window -> what Orca said, step by step
+    QList<Step> about;
+
+    // ---- Orca's log ----
+
+    // Reads the log's new lines; returns whether there were any.
+    bool readLog()
+    {
+        QFile file(log);
+        if (!file.open(QIODevice::ReadOnly) || file.size() <= logRead)
+            return false;
+        file.seek(logRead);
+        const QByteArray added = file.readAll();
+        const qsizetype end = added.lastIndexOf('\n') + 1; // a line still being written waits
+        if (end == 0)
+            return false;
+        logRead += end;
+        // SPEECH OUTPUT: 'the utterance'[ voice=name][ ]{the voice's settings}
+        static const QRegularExpression speech(u"SPEECH OUTPUT: '(.*)'(?: voice=\\S+)? ?(?:\\{.*\\})?$"_s);
+        for (const QByteArray& line : added.first(end).split('\n')) {
+            const QRegularExpressionMatch m = speech.match(QString::fromUtf8(line));
+            if (m.hasMatch())
+                pending << m.captured(1);
+        }
+        return true;
+    }
+
+    // Waits for Orca to say something, then for it to go quiet (its log stays still
+    // when it has no event left to handle); returns what it said. Empty if it said
+    // nothing within the time-out.
+    QStringList takeSpeech(int timeoutMs = 8000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            readLog();
+            if (!pending.isEmpty())
+                break;
+            QThread::msleep(50);
+        }
+        QDeadlineTimer quiet(600);
+        const QDeadlineTimer bound(15000);
+        while (!quiet.hasExpired() && !bound.hasExpired()) {
+            QThread::msleep(50);
+            if (readLog())
+                quiet.setRemainingTime(600);
+        }
+        return std::exchange(pending, {});
+    }
+
+    // Presses keys (xdotool key names) and returns what Orca said about them.
+    Step press(const QStringList& keys)
+    {
+        takeSpeech(0); // what came before is not this step's
+        desktop.keys(keys);
+        return {keys.join(u' '), takeSpeech()};
+    }
+
+    // Holds Alt a moment around the access key, so that Orca, which sees the keys
+    // first, passes on a chord rather than a lone Alt.
+    // The step is what the last key made it say: the window that opens.
+    Step chooseMenu(const MenuRoute& route)
+    {
+        takeSpeech(0);
+        desktop.tool(u"xdotool"_s, {u"keydown"_s, u"alt"_s, u"sleep"_s, u"0.3"_s, u"key"_s, route.altKey,
+                                    u"sleep"_s, u"0.2"_s, u"keyup"_s, u"alt"_s});
+        QStringList said = takeSpeech();
+        for (const QString& key : route.keys) {
+            desktop.keys({key});
+            said = takeSpeech();
+        }
+        return {u"Alt+"_s + route.altKey + u' ' + route.keys.join(u' '), said};
+    }
+
+    QString startScreenReader();
+    QString localeFor(const QString& lang);
+
+public:
+    TestOrca()
+    {
+        for (QProcess* p : {&busLauncher, &speechDispatcher, &orca, &program})
+            endsWithTest(*p);
+    }
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void fieldsToldApart_data();
+    void fieldsToldApart();
+    void italicNoteSpoken_data() { fieldsToldApart_data(); }
+    void italicNoteSpoken();
+    void tabAfterSalir_data() { fieldsToldApart_data(); }
+    void tabAfterSalir();
+    void aboutSpeaksVersion();
+};
+
+// The two windows whose fields stand in two groups under blue captions.
+static const QStringList twoGroupWindows{u"frmReimpreso"_s, u"frmItem"_s};
+
+QString TestOrca::localeFor(const QString& lang)
+{
+    // A locale that is not installed is made here, without root, and used through LOCPATH.
+    const QString wanted = lang.section(u'.', 0, 0);
+    QProcess list;
+    list.start(u"locale"_s, {u"-a"_s});
+    list.waitForFinished();
+    const QString installed = QString::fromLocal8Bit(list.readAllStandardOutput());
+    if (wanted == u"C"_s || installed.contains(QRegularExpression(u"^"_s + QRegularExpression::escape(wanted)
+                                                                     + u"\\.utf-?8$"_s,
+                                                                 QRegularExpression::MultilineOption
+                                                                     | QRegularExpression::CaseInsensitiveOption)))
+        return {};
+    const QString dir = scratch.filePath(u"locale"_s);
+    QDir().mkpath(dir);
+    QProcess make;
+    make.start(u"localedef"_s, {u"-i"_s, wanted, u"-f"_s, u"UTF-8"_s, dir + u'/' + lang});
+    if (!make.waitForFinished(60000) || make.exitCode() > 1) // 1: made, with warnings
+        return u"the locale %1 is missing and localedef could not make it (package locales: "
+               u"scripts/install-deps.sh --tests): %2"_s.arg(lang, QString::fromLocal8Bit(make.readAllStandardError()));
+    env.insert(u"LOCPATH"_s, dir);
+    return {};
+}
+
+QString TestOrca::startScreenReader()
+{
+    // The accessibility bus, and accessibility turned on, as a desktop does when the
+    // user turns on the screen reader (no gsettings needed: the bus's own switches).
+    const QString launcher = firstExisting({u"/usr/libexec/at-spi-bus-launcher"_s,
+                                            u"/usr/lib/at-spi2-core/at-spi-bus-launcher"_s});
+    if (launcher.isEmpty())
+        return u"at-spi-bus-launcher is missing: run scripts/install-deps.sh --tests"_s;
+    busLauncher.setProcessEnvironment(env);
+    busLauncher.start(launcher, {u"--launch-immediately"_s});
+    QDBusConnection session = QDBusConnection::sessionBus();
+    if (!session.isConnected())
+        return u"no D-Bus session: run this test through CTest (it starts it in dbus-run-session)"_s;
+    if (!waitUntil([&] { return session.interface()->isServiceRegistered(u"org.a11y.Bus"_s).value(); }, 20000))
+        return u"the accessibility bus never started: "_s + QString::fromLocal8Bit(busLauncher.readAllStandardError());
+    for (const QString& property : {u"IsEnabled"_s, u"ScreenReaderEnabled"_s}) {
+        QDBusMessage set = QDBusMessage::createMethodCall(u"org.a11y.Bus"_s, u"/org/a11y/bus"_s,
+                                                          u"org.freedesktop.DBus.Properties"_s, u"Set"_s);
+        set << u"org.a11y.Status"_s << property << QVariant::fromValue(QDBusVariant(true));
+        const QDBusMessage reply = session.call(set);
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            return u"accessibility could not be turned on: "_s + reply.errorMessage();
+    }
+
+    // speech-dispatcher in the foreground, on the runtime folder's socket where Orca
+    // looks for it, with espeak-ng speaking through ALSA into its null device (see the
+    // HOME's .asoundrc). Its own configuration: Debian's tries PulseAudio only, and
+    // without a sound server it never finishes an utterance, so Orca waits for ever.
+    const QString speechConfig = scratch.filePath(u"speech-dispatcher"_s);
+    QDir().mkpath(speechConfig);
+    QFile speechd(speechConfig + u"/speechd.conf"_s);
+    if (!speechd.open(QIODevice::WriteOnly))
+        return u"speech-dispatcher's configuration cannot be written"_s;
+    speechd.write("AudioOutputMethod \"alsa\"\n"
+                  "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"/etc/speech-dispatcher/modules/espeak-ng.conf\"\n"
+                  "DefaultModule espeak-ng\n");
+    speechd.close();
+    speechDispatcher.setProcessEnvironment(env);
+    speechDispatcher.setProcessChannelMode(QProcess::MergedChannels);
+    speechDispatcher.start(u"speech-dispatcher"_s,
+                           {u"--run-single"_s, u"--timeout"_s, u"0"_s, u"--config-dir"_s, speechConfig});
+    const QString socket = env.value(u"XDG_RUNTIME_DIR"_s) + u"/speech-dispatcher/speechd.sock"_s;
+    if (!waitUntil([&] { return QFileInfo::exists(socket) || speechDispatcher.state() == QProcess::NotRunning; },
+                   20000)
+        || speechDispatcher.state() == QProcess::NotRunning)
+        return u"speech-dispatcher did not start: "_s + QString::fromLocal8Bit(speechDispatcher.readAll());
+
+    // Orca refuses to start while another Orca runs for this user (another run of this
+    // test, or the user's own screen reader): wait a while for it to end.
+    const auto otherOrca = [] {
+        QProcess pgrep;
+        pgrep.start(u"pgrep"_s, {u"-u"_s, QString::number(getuid()), u"-x"_s, u"orca"_s});
+        return pgrep.waitForFinished() && pgrep.exitCode() == 0;
+    };
+    if (!waitUntil([&] { return !otherOrca(); }, 120000))
+        return u"another Orca runs for this user (pgrep -x orca)"_s;
+
+    // Orca with its own (empty) settings folder, so no one's settings count and it asks
+    // nothing; its debug log records every utterance.
+    // Its customization file (Python, read at start) writes the log line by line: Orca
+    // leaves it to the file's buffer, which fills only every few kilobytes.
+    log = scratch.filePath(u"orca.log"_s);
+    const QString settings = scratch.filePath(u"orca-settings"_s);
+    QDir().mkpath(settings);
+    QFile customizations(settings + u"/orca-customizations.py"_s);
+    if (!customizations.open(QIODevice::WriteOnly))
+        return u"Orca's settings folder cannot be written"_s;
+    customizations.write("import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n");
+    customizations.close();
+    orca.setProcessEnvironment(env);
+    orca.setProcessChannelMode(QProcess::MergedChannels);
+    orca.start(u"orca"_s, {u"--debug-file="_s + log, u"-u"_s, settings});
+    // Ready once it has said it is on ("Screen reader on.", in its language).
+    const auto spoken = [&] {
+        readLog();
+        return !pending.isEmpty() || orca.state() == QProcess::NotRunning;
+    };
+    if (!waitUntil(spoken, 30000)
+        || orca.state() == QProcess::NotRunning)
+        return u"Orca did not start: "_s + QString::fromLocal8Bit(orca.readAll());
+    qInfo().noquote() << u"Orca started, LANG=%1: '%2'"_s.arg(env.value(u"LANG"_s), takeSpeech().join(u"' / '"_s));
+    return {};
+}
+
+void TestOrca::initTestCase()
+{
+    for (const char* name : {"orca", "speech-dispatcher", "espeak-ng", "openbox"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty())
+            QFAIL(qPrintable(u"%1 is missing: run scripts/install-deps.sh --tests"_s.arg(QString::fromLatin1(name))));
+    QVERIFY(scratch.isValid());
+    if (qEnvironmentVariableIsSet("CITANDRO_KEEP_ORCA_LOG")) { // to read all Orca did, in its log
+        scratch.setAutoRemove(false);
+        qInfo().noquote() << u"Orca's log and settings stay in"_s << scratch.path();
+    }
+    const QString started = desktop.start({u"openbox"_s});
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+
+    // A private HOME: no one's settings, and a default sound device that swallows
+    // everything (this machine may have no sound card at all).
+    env = desktop.environment();
+    const QString home = scratch.filePath(u"home"_s);
+    QDir().mkpath(home);
+    QFile asoundrc(home + u"/.asoundrc"_s);
+    QVERIFY(asoundrc.open(QIODevice::WriteOnly));
+    asoundrc.write("pcm.!default { type null }\n");
+    asoundrc.close();
+    env.insert(u"HOME"_s, home);
+    // The language is LANG's alone (CTest sets it, once C and once Spanish).
+    for (const QString& name : env.keys())
+        if (name.startsWith(u"LC_"_s) || name == u"LANGUAGE"_s)
+            env.remove(name);
+    const QString lang = qEnvironmentVariable("LANG", u"C.UTF-8"_s);
+    env.insert(u"LANG"_s, lang);
+    const QString noLocale = localeFor(lang);
+    QVERIFY2(noLocale.isEmpty(), qPrintable(noLocale));
+
+    const QString notReading = startScreenReader();
+    QVERIFY2(notReading.isEmpty(), qPrintable(notReading));
+
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(CITANDRO_EXECUTABLE));
+    QVERIFY(program.waitForStarted());
+    const QString frame = desktop.frameWindow();
+    QVERIFY2(!frame.isEmpty(), "the program's frame never appeared");
+    desktop.focus(frame);
+    takeSpeech(); // the frame and the cover
+
+    for (const QString& window : twoGroupWindows) {
+        const references::Kind& kind = *references::findKind(window);
+        QList<Step> steps{chooseMenu(menuRoute(window))};
+        // Through the fields and the five controls after them to Salir, one Tab more
+        // (back to the first field), and Shift+Tab (back to Salir).
+        for (qsizetype i = 1; i < kind.fields.size() + 5 + 1; ++i)
+            steps << press({u"Tab"_s});
+        steps << press({u"shift+Tab"_s});
+        heard.insert(window, steps);
+
+        QStringList lines{u"%1 (\"%2\"), LANG=%3, what Orca said step by step:"_s.arg(window, kind.caption, lang)};
+        for (const Step& step : std::as_const(steps))
+            lines << u"  %1: '%2'"_s.arg(step.keys, step.said.join(u"' / '"_s));
+        qInfo().noquote() << lines.join(u'\n');
+    }
+
+    about << chooseMenu(menuRoute(u"frmAbout"_s));
+    qInfo().noquote() << u"\"Acerca de...\", LANG=%1: '%2'"_s.arg(lang, about.first().said.join(u"' / '"_s));
+    about << press({u"Tab"_s}) << press({u"Tab"_s});
+    for (const Step& step : std::as_const(about).mid(1))
+        qInfo().noquote() << u"  %1: '%2'"_s.arg(step.keys, step.said.join(u"' / '"_s));
+    desktop.keys({u"Escape"_s});
+}
+
+void TestOrca::cleanupTestCase()
+{
+    if (program.state() != QProcess::NotRunning) {
+        desktop.tool(u"xdotool"_s, {u"keydown"_s, u"alt"_s, u"sleep"_s, u"0.3"_s, u"key"_s, u"a"_s, u"sleep"_s,
+                                    u"0.2"_s, u"keyup"_s, u"alt"_s, u"key"_s, u"s"_s});
+        if (!program.waitForFinished(10000))
+            VirtualDesktop::killLeftover(program);
+    }
+    finish(orca);
+    finish(speechDispatcher);
+    finish(busLauncher);
+    desktop.stop();
+}
+
+void TestOrca::fieldsToldApart_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString& window : twoGroupWindows)
+        QTest::newRow(qPrintable(window)) << window;
+}
+
+// The field's own utterance in what a step said: the first that carries its label's words.
+static QString fieldUtterance(const Step& step, const QString& label)
+{
+    const QString words = QString(label).remove(QRegularExpression(u":$"_s));
+    for (const QString& said : step.said)
+        if (said.contains(words))
+            return said;
+    return {};
+}
+
+// Reaching each field, Orca says words that belong to that field alone: the two
+// "Título:" and the two "Año:" must not sound alike.
+void TestOrca::fieldsToldApart()
+{
+    QFETCH(QString, window);
+    const references::Kind& kind = *references::findKind(window);
+    const QList<Step>& steps = heard.value(window);
+    QVERIFY(steps.size() > kind.fields.size());
+    QHash<QString, QString> fieldOf; // utterance -> the field it was said for
+    for (qsizetype i = 0; i < kind.fields.size(); ++i) {
+        const QString said = fieldUtterance(steps[i], kind.fields[i].label);
+        QVERIFY2(!said.isEmpty(), qPrintable(u"%1 (%2) is not spoken by its label: '%3'"_s.arg(
+                                      kind.fields[i].name, kind.fields[i].label, steps[i].said.join(u"' / '"_s))));
+        QVERIFY2(!fieldOf.contains(said),
+                 qPrintable(u"%1 and %2 both sound '%3'"_s.arg(fieldOf.value(said), kind.fields[i].name, said)));
+        fieldOf.insert(said, kind.fields[i].name);
+    }
+}
+
+// The field whose value goes in italics says so when it is reached.
+void TestOrca::italicNoteSpoken()
+{
+    QFETCH(QString, window);
+    const references::Kind& kind = *references::findKind(window);
+    const QString note = references::italicsDescription(kind);
+    QVERIFY(note.contains(u"cursiva"_s));
+    const QList<Step>& steps = heard.value(window);
+    for (qsizetype i = 0; i < kind.fields.size(); ++i) {
+        if (!kind.fields[i].italic)
+            continue;
+        QVERIFY(i < steps.size());
+        const QString said = steps[i].said.join(u' ');
+        QVERIFY2(said.contains(note, Qt::CaseInsensitive),
+                 qPrintable(u"%1 never says \"%2\": '%3'"_s.arg(kind.fields[i].name, note, said)));
+    }
+}
+
+// Tab after "Salir" reaches the first field, and Shift+Tab from there goes back to Salir.
+void TestOrca::tabAfterSalir()
+{
+    QFETCH(QString, window);
+    const references::Kind& kind = *references::findKind(window);
+    const QList<Step>& steps = heard.value(window);
+    const qsizetype salir = kind.fields.size() + 4;
+    QCOMPARE(steps.size(), salir + 3);
+    QVERIFY2(steps[salir].said.join(u' ').contains(u"Salir"_s),
+             qPrintable(u"the fifth control after the fields is not Salir: '%1'"_s.arg(steps[salir].said.join(u"' / '"_s))));
+    const QString first = fieldUtterance(steps[0], kind.fields[0].label);
+    QVERIFY2(!first.isEmpty(), "the first field was not spoken when the window opened");
+    QVERIFY2(steps[salir + 1].said.contains(first),
+             qPrintable(u"Tab after Salir: '%1', not '%2'"_s.arg(steps[salir + 1].said.join(u"' / '"_s), first)));
+    QVERIFY2(steps[salir + 2].said.join(u' ').contains(u"Salir"_s),
+             qPrintable(u"Shift+Tab from the first field: '%1'"_s.arg(steps[salir + 2].said.join(u"' / '"_s))));
+}
+
+// Opening "Acerca de...", Orca reads out the version the dialog shows.
+void TestOrca::aboutSpeaksVersion()
+{
+    QVERIFY(!about.isEmpty());
+    const QString version = u"Version "_s + QStringLiteral(CITANDRO_RELEASE);
+    QVERIFY2(about.first().said.join(u' ').contains(version),
+             qPrintable(u"\"%1\" is not heard: '%2'"_s.arg(version, about.first().said.join(u"' / '"_s))));
+}
+
+QTEST_GUILESS_MAIN(TestOrca)
+#include "test_orca.moc"
