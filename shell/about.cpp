@@ -60,6 +60,9 @@ void About::Form_Load()
         ->setText(u"Version "_s + integerToText(toolkit::versionMajor()) + u'.' + integerToText(toolkit::versionMinor())
                   + u'.' + integerToText(toolkit::versionRevision()));
     findChild<QLabel*>(u"lblTitle"_s)->setText(toolkit::title());
+    // A screen reader opening the dialog says its name and its longer labels (Orca
+    // leaves out those under three words): the name carries the title and the version.
+    setAccessibleName(windowTitle() + u", "_s + findChild<QLabel*>(u"lblVersion"_s)->text());
 }
 
 } // namespace shell

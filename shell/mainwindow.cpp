@@ -51,6 +51,9 @@ MainWindow::MainWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose); // closing the frame unloads its children with it
 
     m_area->setObjectName(u"mdiClient"_s);
+    // Screen readers announce the area as each window opens in it: by the menu's word
+    // for the windows it holds, not as a pane without a name.
+    m_area->setAccessibleName(u"Ventanas"_s);
     m_area->setBackground(toolkit::colour(applicationWorkspace));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

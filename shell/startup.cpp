@@ -4,6 +4,7 @@
 
 #include "shell/mainwindow.h"
 #include "toolkit/application.h"
+#include "toolkit/fieldaccessible.h"
 #include "toolkit/iconstyle.h"
 #include "toolkit/units.h"
 
@@ -46,6 +47,7 @@ void configure(QApplication& app)
     QApplication::setStyle(new toolkit::IconStyle); // the platform's style, its title-bar icons made once
     toolkit::installFontSubstitutes();
     QApplication::setFont(toolkit::systemFont()); // the default face of every window
+    toolkit::installFieldAccessible(); // fields read whole by screen readers
 
     // Qt's own texts (context menus, window menus, standard buttons) in Spanish.
     QLocale::setDefault(QLocale(QLocale::Spanish));

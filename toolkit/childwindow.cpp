@@ -9,6 +9,15 @@
 
 namespace toolkit {
 
+// Qt's subwindow takes the focus by Tab like a control, so Tab from the last button
+// stopped on the window itself, where a typed letter goes nowhere. A click still
+// gives it the focus, and activating it still hands the focus on to its controls.
+ChildWindow::ChildWindow(QWidget* parent)
+    : QMdiSubWindow(parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+}
+
 // Qt hides the window for a moment while it changes its state, and hiding hands the
 // focus on to the next field (or out of the window, when it is minimized); nothing
 // gives it back when the window comes back at its normal size. Put it back where the

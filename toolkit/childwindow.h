@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A child window of the frame. Maximizing, restoring, minimizing and arranging change
-// nothing inside it: the focus and the caret stay where the user left them.
+// nothing inside it: the focus and the caret stay where the user left them. Tab runs
+// round its controls and never stops on the window itself.
 #pragma once
 
 #include <QMdiSubWindow>
@@ -12,7 +13,7 @@ namespace toolkit {
 class ChildWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
-    using QMdiSubWindow::QMdiSubWindow;
+    explicit ChildWindow(QWidget* parent = nullptr);
 
 protected:
     void changeEvent(QEvent* event) override;

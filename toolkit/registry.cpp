@@ -109,6 +109,7 @@ QWidget* WindowRegistry::showChild(QWidget* window, Placement placement)
     auto* scroller = new WindowScroller;
     scroller->setObjectName(window->objectName() + QStringLiteral("Scroller"));
     scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus); // Tab goes round the window's controls, never to this holder
     scroller->setWidgetResizable(true);
     scroller->setWidget(window);
 

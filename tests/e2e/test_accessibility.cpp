@@ -139,6 +139,12 @@ private Q_SLOTS:
                 targets << t.toString();
             labelFor.insert(v.toObject().value(u"name"_s).toString(), targets);
         }
+        // Orca says a labelled field by its label's name: each field's own label
+        // carries the same words as the field.
+        for (qsizetype i = 0; i < kind.fields.size(); ++i) {
+            const QString spoken = references::spokenName(kind, i);
+            QCOMPARE(labelFor.value(spoken), QStringList{spoken});
+        }
         for (qsizetype s = 0; s < kind.sections.size(); ++s) {
             QStringList group;
             for (qsizetype i = 0; i < kind.fields.size(); ++i)

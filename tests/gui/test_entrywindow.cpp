@@ -10,6 +10,7 @@
 #include "toolkit/failure.h"
 #include "toolkit/units.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -246,6 +247,55 @@ private Q_SLOTS:
         QVERIFY(fresh);
         QVERIFY(field(fresh, u"txtAutor"_s)->text().isEmpty());
         QVERIFY(result(fresh)->toPlainText().isEmpty());
+    }
+
+    // A screen reader reads a field whole: its text, its selection and its attribute
+    // runs reach the last letter. Orca joins the runs to split a line by language; runs
+    // that end short made it say "Garci" for "Garcia" when Tab selected the text.
+    void fieldReadWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("word") << u"Garcia"_s;
+        QTest::newRow("accents and blanks") << u" Año de Peña "_s;
+        QTest::newRow("one letter") << u"R"_s;
+    }
+
+    void fieldReadWhole()
+    {
+        QFETCH(QString, text);
+        QWidget* w = open();
+        QLineEdit* box = field(w, u"txtAutor"_s);
+        box->setText(text);
+        box->selectAll(); // as Tab coming round to a filled field leaves it
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        QAccessibleTextInterface* t = iface->textInterface();
+        QVERIFY(t);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QVERIFY(iface->state().editable && iface->state().focusable);
+        QCOMPARE(t->characterCount(), text.size());
+        QCOMPARE(t->text(0, t->characterCount()), text);
+        QCOMPARE(t->selectionCount(), 1);
+        int start = -1, end = -1;
+        t->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
+        QCOMPARE(t->cursorPosition(), text.size());
+        QCOMPARE(t->textAtOffset(t->cursorPosition(), QAccessible::LineBoundary, &start, &end), text);
+
+        // The runs joined as Orca joins them: from the first offset to the last letter.
+        int joinedEnd = 0;
+        for (int offset = 0; offset < t->characterCount(); offset = std::max(end, offset + 1)) {
+            t->attributes(offset, &start, &end);
+            QVERIFY2(start <= offset && offset < end, qPrintable(u"run %1-%2 at %3"_s.arg(start).arg(end).arg(offset)));
+            joinedEnd = end;
+        }
+        QCOMPARE(joinedEnd, text.size());
+
+        // Each letter's place on the screen leads back to it.
+        for (int i = 0; i < text.size(); ++i) {
+            const QRect r = t->characterRect(i);
+            QVERIFY(r.width() > 0 && r.height() > 0);
+            QCOMPARE(t->offsetAtPoint(QPoint(r.left() + 1, r.center().y())), i);
+        }
     }
 
     // Qt's own texts appear in Spanish: a field's context menu.

@@ -335,7 +335,7 @@ private Q_SLOTS:
     }
 
     // The load step runs each time the dialog is built: the same three texts every
-    // time, and the citation line keeps its "x.x.xx".
+    // time, heard as the dialog opens, and the citation line keeps its "x.x.xx".
     void aboutLoadStep()
     {
         for (int round = 0; round < 2; ++round) {
@@ -344,6 +344,10 @@ private Q_SLOTS:
             QCOMPARE(about->findChild<QLabel*>(u"lblVersion"_s)->text(), u"Version 1.1.28"_s);
             QCOMPARE(about->findChild<QLabel*>(u"lblTitle"_s)->text(), u"Citandro"_s);
             QVERIFY(about->findChild<QLabel*>(u"lblDisclaimer"_s)->text().contains(u"(Versión x.x.xx)"_s));
+            // A screen reader says the dialog's name when it opens, and of its labels only
+            // those of three words or more (Orca): the name carries the title and the version.
+            QCOMPARE(QAccessible::queryAccessibleInterface(about)->text(QAccessible::Name),
+                     u"About Citandro, Version 1.1.28"_s);
             about->findChild<QPushButton*>(u"cmdOK"_s)->click();
             QTRY_VERIFY(!about);
         }

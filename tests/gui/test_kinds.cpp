@@ -136,8 +136,8 @@ private Q_SLOTS:
         }
     }
 
-    // What a screen reader hears: every field named after its label (and its section,
-    // where it has one), no two alike in a window; the italic ones described with the
+    // What a screen reader hears: every field and its label named after the label's
+    // text (and its section, where it has one), no two alike in a window; the italic ones described with the
     // note that teaches it; each blue caption the label of its section's fields.
     void spokenNames_data() { kinds_data(); }
     void spokenNames()
@@ -156,6 +156,12 @@ private Q_SLOTS:
             QCOMPARE(iface->text(QAccessible::Name), box->accessibleName());
             const QString description = iface->text(QAccessible::Description);
             QVERIFY2(description.contains(u"cursiva"_s) == f.italic, qPrintable(f.name + u": "_s + description));
+            // A screen reader says a labelled field by its label's name (Orca does): the
+            // label carries the field's words, and still shows its own text.
+            const auto labels = iface->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->text(QAccessible::Name), box->accessibleName());
+            QCOMPARE(qobject_cast<QLabel*>(labels.first().first->object())->text(), f.label);
         }
 
         for (qsizetype s = 0; s < kind.sections.size(); ++s) {

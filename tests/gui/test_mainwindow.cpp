@@ -3,11 +3,13 @@
 // The frame: its menu tree, the dispatch of every entry, the cover page, the window
 // list and the two arrangements.
 #include "frametest.h"
+#include "references/catalogue.h"
 #include "shell/mainwindow.h"
 #include "shell/menutable.h"
 #include "shell/startup.h"
 #include "toolkit/arrange.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +82,7 @@ private Q_SLOTS:
         QCOMPARE(frame->windowIcon().availableSizes(), iconSizes); // sharp on high-DPI screens and taskbars
         QCOMPARE(QGuiApplication::desktopFileName(), u"io.github.citandro.citandro"_s); // its launcher's name
         QCOMPARE(area()->subWindowList().size(), 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(area())->text(QAccessible::Name), u"Ventanas"_s);
         QMdiSubWindow* cover = area()->activeSubWindow();
         QCOMPARE(cover->windowTitle(), u"Portada"_s);
         QVERIFY(cover->isMaximized());
@@ -374,6 +377,54 @@ private Q_SLOTS:
         QCOMPARE(area()->activeSubWindow(), sub);
         typeAtFocus(u" R."_s);
         QCOMPARE(frame->registry().find(u"frmTesis"_s)->findChild<QLineEdit*>(u"txtAutor"_s)->text(), u"Mena R."_s);
+    }
+
+    // Tab runs round each child window and never lands on the window itself, where a
+    // typed letter would go nowhere: from "Salir" to the first field, and Shift+Tab
+    // from the first field back to "Salir". A window with nothing to type into keeps
+    // the focus where it is.
+    void tabGoesRoundTheWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("ring"); // the controls in tab order
+        const QStringList buttons{u"cmdResultado"_s, u"txtResultado"_s, u"cmdBorrar"_s, u"cmdCopiar"_s, u"cmdSalir"_s};
+        for (const references::Kind& kind : references::catalogue()) {
+            QStringList ring;
+            for (const references::Field& f : kind.fields)
+                ring << f.name;
+            QTest::newRow(qPrintable(kind.window)) << kind.window << ring + buttons;
+        }
+        QTest::newRow("frmCuerpo") << u"frmCuerpo"_s << QStringList();
+        QTest::newRow("frmSplash") << u"frmSplash"_s << QStringList();
+    }
+
+    void tabGoesRoundTheWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, ring);
+        QWidget* w = frame->registry().show(window);
+        QVERIFY(w);
+        QMdiSubWindow* sub = subWindowOf(window);
+        QTRY_COMPARE(area()->activeSubWindow(), sub);
+        if (ring.isEmpty()) {
+            const QWidget* before = QApplication::focusWidget();
+            QVERIFY(before && (before == sub || sub->isAncestorOf(before)));
+            for (const Qt::KeyboardModifier m : {Qt::NoModifier, Qt::ShiftModifier}) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, m);
+                QCOMPARE(QApplication::focusWidget(), before);
+            }
+            return;
+        }
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), ring.first());
+        for (qsizetype i = 1; i <= ring.size(); ++i) { // forwards, and round to the first field
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), ring[i % ring.size()]);
+            QVERIFY(w->isAncestorOf(QApplication::focusWidget()));
+        }
+        for (qsizetype i = ring.size() - 1; i >= 0; --i) { // backwards, from the first field to "Salir"
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget()->objectName(), ring[i]);
+        }
     }
 
     // With no child open the two arrangements change nothing and do not fail.
