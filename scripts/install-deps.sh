@@ -26,6 +26,9 @@ if [[ "${1:-}" == "--tests" ]]; then
     dbus-daemon              # dbus-run-session: a session bus for the accessibility test
     at-spi2-core             # the accessibility bus and its registry, started on that bus
     python3-pyatspi          # reads the program through the accessibility bus, as a screen reader does
+    weston                   # a Wayland compositor (headless) for the test with no X server at all;
+                             # weston-screenshooter takes its picture
+    qt6-wayland              # Qt's Wayland plugin: the program runs natively on Wayland
     binutils-mingw-w64-i686  # windres: compiles the Windows version record to check it
     desktop-file-utils       # desktop-file-validate: checks the installed launcher
     appstream                # appstreamcli: checks the installed AppStream description
