@@ -19,14 +19,16 @@ QString missingTools()
 {
     if (QStandardPaths::findExecutable(u"dbus-run-session"_s).isEmpty())
         return u"dbus-run-session is missing: run scripts/install-deps.sh --tests"_s;
+    // Found, not imported: importing it outside a D-Bus session waits for the bus.
     QProcess probe;
-    probe.start(u"/usr/bin/python3"_s, {u"-c"_s, u"import pyatspi"_s});
+    probe.start(u"/usr/bin/python3"_s, {u"-c"_s, u"import importlib.util, sys; "
+                                                 u"sys.exit(importlib.util.find_spec('pyatspi') is None)"_s});
     if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
         return u"python3-pyatspi is missing: run scripts/install-deps.sh --tests"_s;
     return {};
 }
 
-QStringList menuPath(const QString& window)
+QJsonObject windowToOpen(const QString& window, const QString& title)
 {
     const QList<shell::MenuEntry>& table = shell::menuTable();
     QStringList path;
@@ -42,7 +44,7 @@ QStringList menuPath(const QString& window)
                 break;
             }
     }
-    return path;
+    return {{u"window"_s, window}, {u"title"_s, title}, {u"menu"_s, QJsonArray::fromStringList(path)}};
 }
 
 QJsonObject run(const QString& script, const QProcessEnvironment& environment, const QJsonValue& request,

@@ -15,9 +15,10 @@ namespace accessibilitybus {
 // when all is there.
 QString missingTools();
 
-// The captions (as the bus gives them, without access keys) from the menu bar down to
-// the entry that shows this window.
-QStringList menuPath(const QString& window);
+// What a script needs to open a window from its menu entry: its name, the title it
+// shows, and the captions (as the bus gives them, without access keys) from the menu
+// bar down to the entry that shows it: {"window", "title", "menu"}.
+QJsonObject windowToOpen(const QString& window, const QString& title);
 
 // Runs the script in a D-Bus session of its own, in that environment: the script gets
 // the program, a file for what it saw, and the request on its standard input. Returns

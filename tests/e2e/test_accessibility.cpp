@@ -32,9 +32,7 @@ private Q_SLOTS:
 
         QJsonArray windows;
         for (const references::Kind& kind : references::catalogue())
-            windows.append(QJsonObject{{u"window"_s, kind.window},
-                                       {u"title"_s, kind.caption},
-                                       {u"menu"_s, QJsonArray::fromStringList(accessibilitybus::menuPath(kind.window))}});
+            windows.append(accessibilitybus::windowToOpen(kind.window, kind.caption));
         QString failure;
         tree = accessibilitybus::run(QStringLiteral(ATSPI_SCRIPT), desktop.environment(), windows, &failure);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));

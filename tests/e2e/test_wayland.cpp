@@ -31,6 +31,16 @@ const QList<std::pair<QString, QString>> dialogs = {
     {u"frmCreditos"_s, u"Créditos"_s},
 };
 
+// An example's values in the order of the window's fields, empty where it gives none.
+QStringList fieldValues(const QString& window, const QString& input)
+{
+    const QHash<QString, QString> values = examples::valuesOf(input);
+    QStringList ordered;
+    for (const references::Field& field : references::findKind(window)->fields)
+        ordered << values.value(field.name);
+    return ordered;
+}
+
 } // namespace
 
 class TestWayland : public QObject {
@@ -53,20 +63,13 @@ private Q_SLOTS:
 
         QJsonArray dialogRequests;
         for (const auto& [window, title] : dialogs)
-            dialogRequests.append(QJsonObject{{u"window"_s, window},
-                                              {u"title"_s, title},
-                                              {u"menu"_s, QJsonArray::fromStringList(accessibilitybus::menuPath(window))}});
+            dialogRequests.append(accessibilitybus::windowToOpen(window, title));
         QJsonArray kinds;
         for (const examples::Example& example : examples::kinds()) {
             const references::Kind& kind = *references::findKind(example.window);
-            const QHash<QString, QString> values = examples::valuesOf(example.input);
-            QJsonArray fieldValues;
-            for (const references::Field& field : kind.fields)
-                fieldValues.append(values.value(field.name));
-            kinds.append(QJsonObject{{u"window"_s, kind.window},
-                                     {u"title"_s, kind.caption},
-                                     {u"menu"_s, QJsonArray::fromStringList(accessibilitybus::menuPath(kind.window))},
-                                     {u"values"_s, fieldValues}});
+            QJsonObject open = accessibilitybus::windowToOpen(kind.window, kind.caption);
+            open.insert(u"values"_s, QJsonArray::fromStringList(fieldValues(example.window, example.input)));
+            kinds.append(open);
         }
         const QJsonObject request{{u"dialogs"_s, dialogRequests},
                                   {u"kinds"_s, kinds},
@@ -130,11 +133,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const QJsonObject kind = seen.value(u"kinds"_s).toObject().value(window).toObject();
         QVERIFY2(!kind.isEmpty(), "the window never showed on the bus");
-        QStringList typed;
-        const QHash<QString, QString> values = examples::valuesOf(input);
-        for (const references::Field& field : references::findKind(window)->fields)
-            typed << values.value(field.name);
-        QCOMPARE(kind.value(u"fields"_s).toVariant().toStringList(), typed);
+        QCOMPARE(kind.value(u"fields"_s).toVariant().toStringList(), fieldValues(window, input));
         QCOMPARE(kind.value(u"result"_s).toString(), expected);
     }
 
