@@ -17,7 +17,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -47,7 +46,6 @@ class TestWayland : public QObject {
     Q_OBJECT
 
     VirtualDesktop desktop;
-    QTemporaryDir scratch;
     QJsonObject seen; // what the script saw
 
     // Left in the build folder for a person to look at.
@@ -75,7 +73,9 @@ private Q_SLOTS:
                                   {u"kinds"_s, kinds},
                                   {u"screenshot"_s, screenshotFile()}};
         QString failure;
-        seen = accessibilitybus::run(QStringLiteral(ATSPI_DRIVE_SCRIPT), desktop.environment(), request, &failure);
+        // About half a minute on an idle machine; minutes on a busy one.
+        seen = accessibilitybus::run(QStringLiteral(ATSPI_DRIVE_SCRIPT), desktop.environment(), request, &failure,
+                                     480000);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
