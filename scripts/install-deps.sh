@@ -31,6 +31,9 @@ if [[ "${1:-}" == "--tests" ]]; then
     speech-dispatcher-espeak-ng espeak-ng  # the voice it speaks with (into ALSA's null device)
     procps                   # pgrep: Orca looks for another Orca before it starts
     locales                  # localedef and es_ES: the Orca test runs Orca in Spanish too
+    weston                   # a Wayland compositor (headless) for the test with no X server at all;
+                             # weston-screenshooter takes its picture
+    qt6-wayland              # Qt's Wayland plugin: the program runs natively on Wayland
     binutils-mingw-w64-i686  # windres: compiles the Windows version record to check it
     desktop-file-utils       # desktop-file-validate: checks the installed launcher
     appstream                # appstreamcli: checks the installed AppStream description

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/taskbar.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMainWindow>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #if QT_CONFIG(xcb)
 #include <QByteArray>
@@ -110,11 +113,56 @@ public:
     }
 };
 
+// Wayland has no way to keep a window out of a taskbar. The nearest is to show the
+// dialog as a transient of the frame (xdg_toplevel.set_parent, which Qt's Wayland
+// plugin sends when it maps the window): an auxiliary window of the frame, stacked
+// above it. Qt counts a transient window as secondary and ends the program when the
+// last primary window closes, so the dialog lets go of the frame as the frame is
+// closed: an open dialog outlives the frame, and the program ends with it.
+class TransientForFrame : public QObject {
+public:
+    explicit TransientForFrame(QWidget* dialog)
+        : QObject(dialog), m_dialog(dialog)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched == m_dialog) {
+            m_frame = frame();
+            if (m_frame && m_frame->windowHandle() && m_dialog->windowHandle()) {
+                m_dialog->windowHandle()->setTransientParent(m_frame->windowHandle());
+                m_frame->installEventFilter(this);
+            }
+        } else if (event->type() == QEvent::Hide && !event->spontaneous() && watched == m_frame) {
+            m_frame->removeEventFilter(this);
+            if (m_dialog->windowHandle())
+                m_dialog->windowHandle()->setTransientParent(nullptr);
+        }
+        return false;
+    }
+
+private:
+    static QWidget* frame()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+                return w;
+        return nullptr;
+    }
+
+    QWidget* m_dialog;
+    QPointer<QWidget> m_frame;
+};
+
 } // namespace
 
 void keepOutOfTaskbar(QWidget* window)
 {
-    window->installEventFilter(new TaskbarExclusion(window));
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        window->installEventFilter(new TransientForFrame(window));
+    else
+        window->installEventFilter(new TaskbarExclusion(window));
 }
 
 } // namespace toolkit

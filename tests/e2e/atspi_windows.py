@@ -21,7 +21,7 @@ TEXT_ROLES = {"text", "entry"}
 WINDOW_ROLES = {"frame", "internal frame"}  # an MDI child, as Qt exposes it
 
 
-def wait_for(find, what, seconds=15):
+def wait_for(find, what, seconds=60):  # a busy machine answers slowly; a poll ends when found
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = find()

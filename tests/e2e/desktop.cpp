@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
@@ -74,6 +75,40 @@ void VirtualDesktop::finish(QProcess& p)
     }
 }
 
+QString VirtualDesktop::startWayland()
+{
+    for (const QString& name : {u"weston"_s, u"weston-screenshooter"_s})
+        if (QStandardPaths::findExecutable(name).isEmpty())
+            return u"%1 is missing: run scripts/install-deps.sh --tests"_s.arg(name);
+    // Wayland wants the runtime folder private: the socket is the session's door.
+    const QString runtime = m_runtimeDir.path();
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString socket = u"citandro-test"_s;
+    m_env.insert(u"XDG_RUNTIME_DIR"_s, runtime);
+    m_env.insert(u"XDG_CONFIG_HOME"_s, runtime); // weston's defaults, no one's weston.ini
+    m_env.insert(u"WAYLAND_DISPLAY"_s, socket);
+    m_env.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+    m_env.remove(u"DISPLAY"_s);
+    m_env.remove(u"WAYLAND_SOCKET"_s);
+
+    // --debug lets weston-screenshooter in; --idle-time=0: the screen never locks.
+    m_compositor.setProcessEnvironment(m_env);
+    m_compositor.setProcessChannelMode(QProcess::MergedChannels);
+    m_compositor.start(u"weston"_s, {u"--backend=headless-backend.so"_s, u"--use-pixman"_s, u"--socket="_s + socket,
+                                     u"--width=1024"_s, u"--height=768"_s, u"--idle-time=0"_s, u"--debug"_s});
+    if (!m_compositor.waitForStarted())
+        return u"weston did not start"_s;
+    // weston listens on its socket once its backend runs, and answers clients once its
+    // shell is loaded.
+    const QDeadlineTimer deadline(20000);
+    while (!QFileInfo::exists(runtime + u'/' + socket)) {
+        if (deadline.hasExpired() || m_compositor.state() == QProcess::NotRunning)
+            return u"weston never listened: "_s + QString::fromLocal8Bit(m_compositor.readAll());
+        QThread::msleep(50);
+    }
+    return {};
+}
+
 void VirtualDesktop::killLeftover(QProcess& program)
 {
     if (program.state() == QProcess::NotRunning)
@@ -110,6 +145,7 @@ void VirtualDesktop::stop()
         tool(u"wineserver"_s, {u"-k"_s});
     finish(m_windowManager);
     finish(m_xvfb);
+    finish(m_compositor);
 }
 
 QString VirtualDesktop::output(const QString& name, const QStringList& args, int timeoutMs) const

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A virtual X display for the end-to-end tests, with or without a window manager,
 // and the tools that drive a program on it as a user does: xdotool for the keyboard
-// and the windows, xclip for the clipboard, xprop for what the desktop is told.
+// and the windows, xclip for the clipboard, xprop for what the desktop is told. Or,
+// instead of X, a Wayland compositor (weston, headless) with no X server at all.
 // The program is Citandro as built for this machine, or the Windows citandro.exe, which
 // runs under Wine (CITANDRO_WINE_PREFIX names the Wine prefix, empty for a native program).
 #pragma once
@@ -21,10 +22,15 @@ public:
     // program's first start is not slower than the others. Returns an error message,
     // empty when all is running.
     QString start(const QStringList& windowManager = {});
+    // Starts weston on no hardware, drawing in memory, with a socket of its own in a
+    // runtime folder of its own; programs started with environment() use it natively.
+    // Returns an error message, empty when it takes clients.
+    QString startWayland();
     void stop();
 
     // What a program on this display is started with: DISPLAY, a runtime folder as a
     // desktop session provides, no QT_QPA_PLATFORM; under Wine, the prefix, Wine quiet.
+    // On Wayland: WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland, no DISPLAY.
     QProcessEnvironment environment() const { return m_env; }
 
     // Runs a tool against the display; returns what it printed, exactly / trimmed.
@@ -64,6 +70,7 @@ private:
 
     QProcess m_xvfb;
     QProcess m_windowManager;
+    QProcess m_compositor;
     QTemporaryDir m_runtimeDir;
     QProcessEnvironment m_env = QProcessEnvironment::systemEnvironment();
 };

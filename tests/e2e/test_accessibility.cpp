@@ -6,94 +6,36 @@
 // the bus by its menu entry, writes down what the bus shows, and closes it again.
 #include "references/catalogue.h"
 #include "references/spoken.h"
-#include "shell/menutable.h"
+#include "accessibilitybus.h"
 #include "desktop.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The captions (as the bus gives them, without access keys) from the menu bar down to
-// the entry that shows this window.
-QStringList menuPath(const QString& window)
-{
-    const QList<shell::MenuEntry>& table = shell::menuTable();
-    QStringList path;
-    QString name;
-    for (const shell::MenuEntry& e : table)
-        if (e.action == shell::MenuAction::Show && e.target == window)
-            name = e.name;
-    while (!name.isEmpty()) {
-        for (const shell::MenuEntry& e : table)
-            if (e.name == name) {
-                path.prepend(QString(e.caption).remove(u'&'));
-                name = e.parent;
-                break;
-            }
-    }
-    return path;
-}
-
-} // namespace
 
 class TestAccessibility : public QObject {
     Q_OBJECT
 
     VirtualDesktop desktop;
-    QTemporaryDir scratch; // where the reader leaves what it saw
     QJsonObject tree; // window name -> what the bus showed of it
 
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char* name : {"Xvfb", "dbus-run-session"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty())
-                QFAIL(qPrintable(u"%1 is missing: run scripts/install-deps.sh --tests"_s.arg(QString::fromLatin1(name))));
-        QProcess probe;
-        probe.start(u"/usr/bin/python3"_s, {u"-c"_s, u"import pyatspi"_s});
-        QVERIFY2(probe.waitForFinished(20000) && probe.exitCode() == 0,
-                 "python3-pyatspi is missing: run scripts/install-deps.sh --tests");
-
+        const QString missing = accessibilitybus::missingTools();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const QString notStarted = desktop.start();
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
 
         QJsonArray windows;
         for (const references::Kind& kind : references::catalogue())
-            windows.append(QJsonObject{{u"window"_s, kind.window},
-                                       {u"title"_s, kind.caption},
-                                       {u"menu"_s, QJsonArray::fromStringList(menuPath(kind.window))}});
-
-        QProcess reader;
-        reader.setProcessEnvironment(desktop.environment());
-        const QString treeFile = scratch.filePath(u"tree.json"_s);
-        reader.start(u"dbus-run-session"_s, {u"--"_s, u"/usr/bin/python3"_s, QStringLiteral(ATSPI_SCRIPT),
-                                             QStringLiteral(CITANDRO_EXECUTABLE), treeFile});
-        QVERIFY(reader.waitForStarted());
-        reader.write(QJsonDocument(windows).toJson());
-        reader.closeWriteChannel();
-        const bool finished = reader.waitForFinished(240000);
-        if (!finished)
-            reader.kill();
-        const QByteArray errors = reader.readAllStandardError();
-        if (!finished || reader.exitCode() != 0)
-            qWarning().noquote() << QString::fromUtf8(errors);
-        QVERIFY2(finished && reader.exitCode() == 0, "the bus could not be read (see the warning above)");
-        QJsonParseError error;
-        QFile dump(treeFile);
-        QVERIFY(dump.open(QIODevice::ReadOnly));
-        tree = QJsonDocument::fromJson(dump.readAll(), &error).object();
-        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+            windows.append(accessibilitybus::windowToOpen(kind.window, kind.caption));
+        QString failure;
+        tree = accessibilitybus::run(QStringLiteral(ATSPI_SCRIPT), desktop.environment(), windows, &failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void cleanupTestCase()
