@@ -116,7 +116,7 @@ echo "Qt for Windows: $qt_prefix"
 # --- 3. Citandro for Windows -----------------------------------------------------------
 # One portable citandro.exe (static Qt, its Windows platform plugin, the pictures and
 # Qt's Spanish texts inside; only Windows' own DLLs needed), the bare Qt frame and
-# Citandro's frame of bench/ for the start-up benchmark, and the unit tests, to run
+# Citandro's frame of bench/ for the start-up benchmark, and the unit and widget tests, to run
 # under Wine.
 build=$top/build-windows
 started=$SECONDS
