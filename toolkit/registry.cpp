@@ -143,12 +143,14 @@ void unload(QWidget* window)
 
 void activate(QWidget* window)
 {
-    // A window manager may offer to minimize any window, dialogs included; only a
-    // minimized window is restored, so a maximized child stays maximized.
+    // A window manager may offer to minimize any window, dialogs included. Only the
+    // minimized state is cleared: a child comes back maximized if it was.
     QMdiSubWindow* sub = subWindowOf(window);
     QWidget* outer = sub ? sub : window; // what carries the title bar
-    if (outer->isMinimized())
-        outer->showNormal();
+    if (auto* child = qobject_cast<ChildWindow*>(sub); child && child->isMinimized())
+        child->showUnminimized();
+    else if (outer->isMinimized())
+        outer->setWindowState(outer->windowState() & ~Qt::WindowMinimized);
     if (sub) {
         if (QMdiArea* area = sub->mdiArea())
             area->setActiveSubWindow(sub);

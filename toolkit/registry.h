@@ -56,7 +56,7 @@ private:
 void unload(QWidget* window);
 
 // Brings an open window to the front and gives it the focus; a minimized window
-// first comes back at its normal size.
+// first comes back in the state it had before, maximized or at its normal size.
 void activate(QWidget* window);
 
 } // namespace toolkit
