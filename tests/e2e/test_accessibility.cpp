@@ -5,7 +5,6 @@
 // small pyatspi script (atspi_windows.py) opens each of the 22 entry windows through
 // the bus by its menu entry, writes down what the bus shows, and closes it again.
 #include "references/catalogue.h"
-#include "references/spoken.h"
 #include "shell/menutable.h"
 #include "desktop.h"
 
@@ -44,6 +43,29 @@ QStringList menuPath(const QString& window)
     }
     return path;
 }
+
+// The blue captions of the two kinds in two parts, each with the names of the fields it
+// labels, as a screen reader says them; every other kind has none.
+using CaptionGroups = QList<std::pair<QString, QStringList>>;
+const QHash<QString, CaptionGroups> captionGroups = {
+    {u"frmItem"_s,
+     {{u"Datos del libro (o parte de libro) incluido en la antología:"_s,
+       {u"Autor (Apellido, N.): (del libro (o parte de libro) incluido en la antología)"_s,
+        u"Título: (del libro (o parte de libro) incluido en la antología)"_s}},
+      {u"Datos de la antología:"_s,
+       {u"Editor (N. Apellido): (de la antología)"_s, u"Año: (de la antología)"_s, u"Título: (de la antología)"_s,
+        u"Páginas en que se encuentra el libro secundario (xx-yy): (de la antología)"_s,
+        u"Ciudad: (de la antología)"_s, u"Editorial: (de la antología)"_s}}}},
+    {u"frmReimpreso"_s,
+     {{u"Datos del libro o capítulo original:"_s,
+       {u"Autor (Apellido, N.): (del libro o capítulo original)"_s, u"Título: (del libro o capítulo original)"_s,
+        u"Año: (del libro o capítulo original)"_s}},
+      {u"Datos del libro donde se vuelve a publicar:"_s,
+       {u"Editor (N. Apellido): (del libro donde se vuelve a publicar)"_s,
+        u"Año: (del libro donde se vuelve a publicar)"_s, u"Título: (del libro donde se vuelve a publicar)"_s,
+        u"Páginas en que se encuentra (xx-yy): (del libro donde se vuelve a publicar)"_s,
+        u"Ciudad: (del libro donde se vuelve a publicar)"_s, u"Editorial: (del libro donde se vuelve a publicar)"_s}}}},
+};
 
 } // namespace
 
@@ -139,13 +161,10 @@ private Q_SLOTS:
                 targets << t.toString();
             labelFor.insert(v.toObject().value(u"name"_s).toString(), targets);
         }
-        for (qsizetype s = 0; s < kind.sections.size(); ++s) {
-            QStringList group;
-            for (qsizetype i = 0; i < kind.fields.size(); ++i)
-                if (references::sectionOf(kind, i) == s)
-                    group << references::spokenName(kind, i);
-            QCOMPARE(labelFor.value(kind.sections[s].text), group);
-        }
+        const CaptionGroups groups = captionGroups.value(window);
+        QCOMPARE(kind.sections.size(), groups.size());
+        for (const auto& [caption, fields] : groups)
+            QCOMPARE(labelFor.value(caption), fields);
 
         QStringList buttons;
         for (const QJsonValue& b : shown.value(u"buttons"_s).toArray())
