@@ -3,11 +3,14 @@
 #include "toolkit/registry.h"
 
 #include "toolkit/childwindow.h"
+#include "toolkit/iconcache.h"
 #include "toolkit/taskbar.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+
+using namespace Qt::StringLiterals;
 
 namespace toolkit {
 
@@ -76,16 +79,10 @@ QWidget* WindowRegistry::show(const QString& name)
 
     QWidget* window = design->build();
     window->setObjectName(name);
-    // Each window keeps the icon of its first opening. Qt keeps the pixmaps it draws from
-    // an icon (the title bar's, the window manager's) in QPixmapCache under the identity
-    // of the icon's pixmaps, and a window built afresh loads its icon afresh: every
-    // opening added pixmaps that stayed until the cache was full.
-    if (!window->windowIcon().isNull()) {
-        auto icon = m_icons.constFind(name);
-        if (icon == m_icons.cend())
-            icon = m_icons.insert(name, window->windowIcon());
-        window->setWindowIcon(*icon);
-    }
+    // A window built afresh loads its icon afresh; it keeps the one of its first opening
+    // (see iconcache.h).
+    if (!window->windowIcon().isNull())
+        window->setWindowIcon(iconMadeOnce(u"window "_s + name, [window] { return window->windowIcon(); }));
     m_open.insert(name, window);
 
     if (design->placement == Placement::Dialog) {

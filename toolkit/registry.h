@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QHash>
-#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -49,7 +48,6 @@ private:
     QMdiArea* m_area;
     QHash<QString, WindowDesign> m_designs;
     QHash<QString, QPointer<QWidget>> m_open;
-    QHash<QString, QIcon> m_icons; // each window's icon, from its first opening
 };
 
 // Discards a window and its texts: the next show builds it afresh.
