@@ -101,8 +101,6 @@ QWidget* WindowRegistry::showChild(QWidget* window, Placement placement)
     // The window keeps its design size; when the frame is smaller, scroll bars
     // keep every control reachable instead of cutting it off.
     window->setMinimumSize(window->size());
-    // Where the window put the focus when it was built; reparenting forgets it.
-    const QPointer<QWidget> firstFocus = window->focusWidget();
     auto* scroller = new WindowScroller;
     scroller->setObjectName(window->objectName() + QStringLiteral("Scroller"));
     scroller->setFrameShape(QFrame::NoFrame);
@@ -123,10 +121,13 @@ QWidget* WindowRegistry::showChild(QWidget* window, Placement placement)
     else
         sub->show();
     activate(window);
-    // A window opened afresh starts with the focus where it put it when it was built;
-    // from then on the focus stays wherever the user leaves it.
-    if (firstFocus)
-        firstFocus->setFocus(Qt::OtherFocusReason);
+    // A window opened afresh starts in its first field, the first control of its tab
+    // order; from then on the focus stays wherever the user leaves it.
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
     return sub;
 }
 
