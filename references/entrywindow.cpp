@@ -130,11 +130,6 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
     connect(clear, &QPushButton::clicked, this, &EntryWindow::cmdBorrar_Click);
     connect(copy, &QPushButton::clicked, this, &EntryWindow::cmdCopiar_Click);
     connect(exit, &QPushButton::clicked, this, &EntryWindow::cmdSalir_Click);
-
-    // A window opened afresh starts in its first field; from then on the focus stays
-    // wherever the user leaves it, whatever happens to the window around it.
-    if (!m_fields.isEmpty())
-        m_fields.first()->setFocus();
 }
 
 void EntryWindow::applyColours()

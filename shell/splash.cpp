@@ -40,16 +40,12 @@ Splash::Splash(QWidget* parent)
     frame->setFont(toolkit::systemFont()); // a frame box has the default face of its own
     frame->setGeometry(toolkit::pixels(QRect(600, 0, 5940, 7575)));
 
-    auto* logo = new QLabel(frame);
-    logo->setObjectName(u"picLogo"_s);
-    logo->setGeometry(toolkit::pixels(QRect(600, 720, 1815, 3615)));
-    // The build stores the picture already scaled to this box, and at twice the size as
-    // cover@2x.png (see CMakeLists.txt); QIcon picks by Qt's @2x rule the one that fits
-    // the screen's device-pixel ratio, and scales only if the box and the build part ways.
-    const QIcon cover(u":/images/cover.png"_s);
-    logo->setPixmap(cover.pixmap(logo->size(), devicePixelRatioF()));
-    logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    logo->setAccessibleName(u"Portada de Citandro"_s);
+    m_logo = new QLabel(frame);
+    m_logo->setObjectName(u"picLogo"_s);
+    m_logo->setGeometry(toolkit::pixels(QRect(600, 720, 1815, 3615)));
+    drawCover();
+    m_logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_logo->setAccessibleName(u"Portada de Citandro"_s);
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
@@ -81,6 +77,27 @@ Splash::Splash(QWidget* parent)
     rule->setObjectName(u"Frame1"_s);
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     rule->setGeometry(toolkit::pixels(QRect(240, 6600, 5535, 135)));
+}
+
+// The build stores the picture already scaled to its box, and at twice the size as
+// cover@2x.png (see CMakeLists.txt); QIcon picks by Qt's @2x rule the one that fits the
+// device-pixel ratio of the screen the window is on, and scales only if the box and the
+// build part ways.
+void Splash::drawCover()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (!m_logo->pixmap().isNull() && m_logo->pixmap().devicePixelRatio() == ratio)
+        return;
+    m_logo->setPixmap(QIcon(u":/images/cover.png"_s).pixmap(m_logo->size(), ratio));
+}
+
+// Moved to a screen of another scale factor (a laptop's and an external monitor), the
+// cover is drawn again for it, neither blurred nor too small.
+bool Splash::event(QEvent* event)
+{
+    if (toolkit::pixelRatioMayHaveChanged(event))
+        drawCover();
+    return QWidget::event(event);
 }
 
 } // namespace shell

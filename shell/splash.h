@@ -6,12 +6,22 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace shell {
 
 class Splash : public QWidget {
     Q_OBJECT
 public:
     explicit Splash(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void drawCover();
+
+    QLabel* m_logo;
 };
 
 } // namespace shell

@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QWindowStateChangeEvent>
 
-#include <utility>
-
 namespace toolkit {
 
 // Qt's subwindow takes the focus by Tab like a control, so Tab from the last button
@@ -16,28 +14,40 @@ ChildWindow::ChildWindow(QWidget* parent)
     : QMdiSubWindow(parent)
 {
     setFocusPolicy(Qt::ClickFocus);
+    // Follows the caret inside the window while it is shown; the moves Qt makes while
+    // it changes the window's state are undone in changeEvent().
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && isAncestorOf(now) && !isMinimized())
+            m_userFocus = now;
+    });
+}
+
+void ChildWindow::showUnminimized()
+{
+    // Qt keeps one of minimized and maximized, so minimizing forgets the other, and a
+    // minimized subwindow asked to maximize comes back only to its normal state.
+    showNormal();
+    if (m_maximizedBeforeMinimized)
+        showMaximized();
 }
 
 // Qt hides the window for a moment while it changes its state, and hiding hands the
 // focus on to the next field (or out of the window, when it is minimized); nothing
-// gives it back when the window comes back at its normal size. Put it back where the
-// user left it.
+// gives it back when the window comes back. Put it back where the user left it.
 void ChildWindow::changeEvent(QEvent* event)
 {
     if (event->type() != QEvent::WindowStateChange) {
         QMdiSubWindow::changeEvent(event);
         return;
     }
-    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-    QPointer<QWidget> focus = QApplication::focusWidget();
-    if (!focus || focus == this || !isAncestorOf(focus)) // the window itself holds no caret
-        focus = wasMinimized ? m_focusWhenMinimized : nullptr;
+    const Qt::WindowStates oldState = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    const QPointer<QWidget> focus = m_userFocus;
 
     QMdiSubWindow::changeEvent(event);
 
     if (isMinimized()) {
-        if (!wasMinimized)
-            m_focusWhenMinimized = focus;
+        if (!(oldState & Qt::WindowMinimized))
+            m_maximizedBeforeMinimized = oldState & Qt::WindowMaximized;
         return;
     }
     if (!focus || !focus->isVisible() || focus->hasFocus())
@@ -47,15 +57,13 @@ void ChildWindow::changeEvent(QEvent* event)
         focus->setFocus(Qt::OtherFocusReason);
 }
 
-// Activated after it was minimized, the window itself takes the focus: hand it on to
-// where it was when the window was minimized.
+// When the window itself takes the focus (activated, or a click on its title bar), the
+// caret goes back to where the user left it.
 void ChildWindow::focusInEvent(QFocusEvent* event)
 {
     QMdiSubWindow::focusInEvent(event);
-    if (isMinimized() || !m_focusWhenMinimized || !m_focusWhenMinimized->isVisible())
-        return;
-    const QPointer<QWidget> focus = std::exchange(m_focusWhenMinimized, nullptr);
-    focus->setFocus(Qt::OtherFocusReason);
+    if (!isMinimized() && m_userFocus && m_userFocus->isVisible())
+        m_userFocus->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace toolkit

@@ -15,12 +15,16 @@ class ChildWindow : public QMdiSubWindow {
 public:
     explicit ChildWindow(QWidget* parent = nullptr);
 
+    // Back from minimized in the state it had before, maximized or at its normal size.
+    void showUnminimized();
+
 protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    QPointer<QWidget> m_focusWhenMinimized;
+    QPointer<QWidget> m_userFocus; // the control inside that the user left the caret in
+    bool m_maximizedBeforeMinimized = false;
 };
 
 } // namespace toolkit

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application's style: the platform's own, handing out the same title-bar icons
-// every time it is asked for them.
+// every time it is asked for them for the same look.
 #pragma once
 
-#include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
 
@@ -12,10 +11,8 @@ namespace toolkit {
 
 // A style makes its title-bar icons (close, maximize, restore... of the child windows and
 // of the maximized child's buttons in the menu bar) afresh each time a title bar is
-// painted. Qt keeps the pixmaps it draws from an icon in QPixmapCache under the identity
-// of the icon's pixmaps, so every fresh icon added pixmaps that stayed until the cache
-// was full: memory grew with every window opened. One icon of each kind, made once,
-// is drawn from the cache ever after.
+// painted; each one is made once here instead (see iconcache.h), for each palette it is
+// drawn with: a theme may draw them in the palette's colours.
 class IconStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -23,9 +20,6 @@ public:
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
-
-private:
-    mutable QHash<StandardPixmap, QIcon> m_titleBarIcons;
 };
 
 } // namespace toolkit

@@ -3,11 +3,14 @@
 #include "toolkit/registry.h"
 
 #include "toolkit/childwindow.h"
+#include "toolkit/iconcache.h"
 #include "toolkit/taskbar.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+
+using namespace Qt::StringLiterals;
 
 namespace toolkit {
 
@@ -76,16 +79,10 @@ QWidget* WindowRegistry::show(const QString& name)
 
     QWidget* window = design->build();
     window->setObjectName(name);
-    // Each window keeps the icon of its first opening. Qt keeps the pixmaps it draws from
-    // an icon (the title bar's, the window manager's) in QPixmapCache under the identity
-    // of the icon's pixmaps, and a window built afresh loads its icon afresh: every
-    // opening added pixmaps that stayed until the cache was full.
-    if (!window->windowIcon().isNull()) {
-        auto icon = m_icons.constFind(name);
-        if (icon == m_icons.cend())
-            icon = m_icons.insert(name, window->windowIcon());
-        window->setWindowIcon(*icon);
-    }
+    // A window built afresh loads its icon afresh; it keeps the one of its first opening
+    // (see iconcache.h).
+    if (!window->windowIcon().isNull())
+        window->setWindowIcon(iconMadeOnce(u"window "_s + name, [window] { return window->windowIcon(); }));
     m_open.insert(name, window);
 
     if (design->placement == Placement::Dialog) {
@@ -104,8 +101,6 @@ QWidget* WindowRegistry::showChild(QWidget* window, Placement placement)
     // The window keeps its design size; when the frame is smaller, scroll bars
     // keep every control reachable instead of cutting it off.
     window->setMinimumSize(window->size());
-    // Where the window put the focus when it was built; reparenting forgets it.
-    const QPointer<QWidget> firstFocus = window->focusWidget();
     auto* scroller = new WindowScroller;
     scroller->setObjectName(window->objectName() + QStringLiteral("Scroller"));
     scroller->setFrameShape(QFrame::NoFrame);
@@ -127,10 +122,13 @@ QWidget* WindowRegistry::showChild(QWidget* window, Placement placement)
     else
         sub->show();
     activate(window);
-    // A window opened afresh starts with the focus where it put it when it was built;
-    // from then on the focus stays wherever the user leaves it.
-    if (firstFocus)
-        firstFocus->setFocus(Qt::OtherFocusReason);
+    // A window opened afresh starts in its first field, the first control of its tab
+    // order; from then on the focus stays wherever the user leaves it.
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
     return sub;
 }
 
@@ -144,12 +142,14 @@ void unload(QWidget* window)
 
 void activate(QWidget* window)
 {
-    // A window manager may offer to minimize any window, dialogs included; only a
-    // minimized window is restored, so a maximized child stays maximized.
+    // A window manager may offer to minimize any window, dialogs included. Only the
+    // minimized state is cleared: a child comes back maximized if it was.
     QMdiSubWindow* sub = subWindowOf(window);
     QWidget* outer = sub ? sub : window; // what carries the title bar
-    if (outer->isMinimized())
-        outer->showNormal();
+    if (auto* child = qobject_cast<ChildWindow*>(sub); child && child->isMinimized())
+        child->showUnminimized();
+    else if (outer->isMinimized())
+        outer->setWindowState(outer->windowState() & ~Qt::WindowMinimized);
     if (sub) {
         if (QMdiArea* area = sub->mdiArea())
             area->setActiveSubWindow(sub);

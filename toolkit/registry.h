@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QHash>
-#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -49,14 +48,13 @@ private:
     QMdiArea* m_area;
     QHash<QString, WindowDesign> m_designs;
     QHash<QString, QPointer<QWidget>> m_open;
-    QHash<QString, QIcon> m_icons; // each window's icon, from its first opening
 };
 
 // Discards a window and its texts: the next show builds it afresh.
 void unload(QWidget* window);
 
 // Brings an open window to the front and gives it the focus; a minimized window
-// first comes back at its normal size.
+// first comes back in the state it had before, maximized or at its normal size.
 void activate(QWidget* window);
 
 } // namespace toolkit

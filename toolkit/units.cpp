@@ -3,6 +3,7 @@
 #include "toolkit/units.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPalette>
 
 using namespace Qt::StringLiterals;
@@ -66,6 +67,19 @@ void installFontSubstitutes()
 {
     QFont::insertSubstitutions(u"Arial"_s, {u"Liberation Sans"_s, u"Arimo"_s, u"Helvetica"_s});
     QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Liberation Sans"_s, u"Arimo"_s, u"Helvetica"_s});
+}
+
+bool pixelRatioMayHaveChanged(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal: // sent to every widget of a window that changed screens
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace toolkit

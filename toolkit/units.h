@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QRect>
 
+class QEvent;
+
 namespace toolkit {
 
 // 1440 twips an inch, 96 device-independent pixels an inch: 15 twips a pixel.
@@ -23,5 +25,9 @@ QColor colour(quint32 designColour);
 QFont arial(qreal points, bool bold = false, bool italic = false);
 QFont systemFont(qreal points = 8.25, bool bold = false); // "MS Sans Serif"
 void installFontSubstitutes();
+
+// An event that tells a widget its device-pixel ratio may have changed: its window went
+// to another screen, or (from Qt 6.6) the screen's own ratio changed.
+bool pixelRatioMayHaveChanged(const QEvent* event);
 
 } // namespace toolkit

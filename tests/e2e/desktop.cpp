@@ -9,6 +9,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <unistd.h>
+
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 bool VirtualDesktop::underWine()
@@ -226,13 +230,31 @@ QString VirtualDesktop::property(const QString& id, const QString& name) const
     return tool(u"xprop"_s, {u"-id"_s, id, name});
 }
 
-QString VirtualDesktop::startProgram(QProcess& program, const QStringList& arguments) const
+QString VirtualDesktop::startProgram(QProcess& program, const QStringList& arguments, ArgumentVector argv) const
 {
     program.setProcessEnvironment(m_env);
-    if (underWine())
+    if (underWine()) {
         program.start(u"wine"_s, QStringList{QStringLiteral(CITANDRO_EXECUTABLE)} + arguments);
-    else
-        program.start(QStringLiteral(CITANDRO_EXECUTABLE), arguments);
+    } else {
+        // QProcess always passes the program's name: for none, the child runs the program
+        // itself, the last thing it does before QProcess would.
+        const QByteArray path = QFile::encodeName(QStringLiteral(CITANDRO_EXECUTABLE));
+        QByteArrayList variables;
+        for (const QString& variable : m_env.toStringList())
+            variables << variable.toLocal8Bit();
+        std::vector<char*> environment;
+        for (QByteArray& variable : variables)
+            environment.push_back(variable.data());
+        environment.push_back(nullptr);
+        if (argv == NoArgumentVector)
+            program.setChildProcessModifier([&] {
+                char* none[] = {nullptr};
+                ::execve(path.constData(), none, environment.data());
+                ::_exit(127);
+            });
+        program.start(QFile::decodeName(path), arguments);
+        program.setChildProcessModifier({});
+    }
     if (!program.waitForStarted())
         return {};
     const QString frame = frameWindow();

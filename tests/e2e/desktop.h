@@ -52,10 +52,13 @@ public:
     // A property of a window as xprop prints it ("WM_STATE", "_NET_WM_STATE").
     QString property(const QString& id, const QString& name) const;
 
-    // Citandro on this display: started with those arguments, its frame given the
+    // Citandro on this display: started with its name and those arguments, or with an
+    // empty argument vector, not even its name (as execve allows); its frame given the
     // keyboard (returns the frame, empty if it never appeared); ended by "&Salir"
     // (returns what went wrong, empty if it ended at once with status 0, quietly).
-    QString startProgram(QProcess& program, const QStringList& arguments = {}) const;
+    enum ArgumentVector { NameAndArguments, NoArgumentVector };
+    QString startProgram(QProcess& program, const QStringList& arguments = {},
+                         ArgumentVector argv = NameAndArguments) const;
     // Ends a program that a failed test left running, if any.
     static void killLeftover(QProcess& program);
     // Ends a helper: asked first, killed if it lingers.

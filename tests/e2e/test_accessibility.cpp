@@ -16,6 +16,33 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The blue captions of the two kinds in two parts, each with the names of the fields it
+// labels, as a screen reader says them; every other kind has none.
+using CaptionGroups = QList<std::pair<QString, QStringList>>;
+const QHash<QString, CaptionGroups> captionGroups = {
+    {u"frmItem"_s,
+     {{u"Datos del libro (o parte de libro) incluido en la antología:"_s,
+       {u"Autor (Apellido, N.): (del libro (o parte de libro) incluido en la antología)"_s,
+        u"Título: (del libro (o parte de libro) incluido en la antología)"_s}},
+      {u"Datos de la antología:"_s,
+       {u"Editor (N. Apellido): (de la antología)"_s, u"Año: (de la antología)"_s, u"Título: (de la antología)"_s,
+        u"Páginas en que se encuentra el libro secundario (xx-yy): (de la antología)"_s,
+        u"Ciudad: (de la antología)"_s, u"Editorial: (de la antología)"_s}}}},
+    {u"frmReimpreso"_s,
+     {{u"Datos del libro o capítulo original:"_s,
+       {u"Autor (Apellido, N.): (del libro o capítulo original)"_s, u"Título: (del libro o capítulo original)"_s,
+        u"Año: (del libro o capítulo original)"_s}},
+      {u"Datos del libro donde se vuelve a publicar:"_s,
+       {u"Editor (N. Apellido): (del libro donde se vuelve a publicar)"_s,
+        u"Año: (del libro donde se vuelve a publicar)"_s, u"Título: (del libro donde se vuelve a publicar)"_s,
+        u"Páginas en que se encuentra (xx-yy): (del libro donde se vuelve a publicar)"_s,
+        u"Ciudad: (del libro donde se vuelve a publicar)"_s, u"Editorial: (del libro donde se vuelve a publicar)"_s}}}},
+};
+
+} // namespace
+
 class TestAccessibility : public QObject {
     Q_OBJECT
 
@@ -87,13 +114,10 @@ private Q_SLOTS:
             const QString spoken = references::spokenName(kind, i);
             QCOMPARE(labelFor.value(spoken), QStringList{spoken});
         }
-        for (qsizetype s = 0; s < kind.sections.size(); ++s) {
-            QStringList group;
-            for (qsizetype i = 0; i < kind.fields.size(); ++i)
-                if (references::sectionOf(kind, i) == s)
-                    group << references::spokenName(kind, i);
-            QCOMPARE(labelFor.value(kind.sections[s].text), group);
-        }
+        const CaptionGroups groups = captionGroups.value(window);
+        QCOMPARE(kind.sections.size(), groups.size());
+        for (const auto& [caption, fields] : groups)
+            QCOMPARE(labelFor.value(caption), fields);
 
         QStringList buttons;
         for (const QJsonValue& b : shown.value(u"buttons"_s).toArray())

@@ -6,6 +6,7 @@
 // it: with xprop, xdotool and the clipboard.
 #include "desktop.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -45,12 +46,22 @@ class TestOnOpenbox : public QObject {
         desktop.focus(frame);
         desktop.keys({u"alt+v"_s, key});
     }
-    // A fingerprint of the frame's pixels, for comparing two runs.
+    // A fingerprint of the frame's pixels once its painting has settled (two shots in a
+    // row alike), for comparing two runs; empty if it never settled.
     QString frameShot(const QString& name)
     {
         const QString path = scratch.filePath(name + u".png"_s);
-        desktop.tool(u"import"_s, {u"-window"_s, frame, path});
-        return desktop.tool(u"identify"_s, {u"-format"_s, u"%#"_s, path});
+        const QDeadlineTimer deadline(10000);
+        QString previous;
+        while (!deadline.hasExpired()) {
+            desktop.tool(u"import"_s, {u"-window"_s, frame, path});
+            const QString shot = desktop.tool(u"identify"_s, {u"-format"_s, u"%#"_s, path});
+            if (!shot.isEmpty() && shot == previous)
+                return shot;
+            previous = shot;
+            QTest::qWait(200);
+        }
+        return {};
     }
 
 private Q_SLOTS:
@@ -169,6 +180,24 @@ private Q_SLOTS:
         QCOMPARE(error, ENXIO);
         QVERIFY(!plain.isEmpty());
         QCOMPARE(withOptions, plain);
+        end();
+    }
+
+    // Started with an empty argument vector, not even its own name (execve allows it;
+    // Linux then passes one empty argument), the program runs as it always does, and
+    // the desktop still tells its windows by their class, as the launcher names it.
+    void emptyArgumentVector()
+    {
+        start();
+        const QString named = desktop.property(frame, u"WM_CLASS"_s);
+        end();
+        QCOMPARE(named, u"WM_CLASS(STRING) = \"citandro\", \"Citandro\""_s);
+
+        VirtualDesktop::killLeftover(program);
+        frame = desktop.startProgram(program, {}, VirtualDesktop::NoArgumentVector);
+        QVERIFY2(!frame.isEmpty(), "the frame never appeared");
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 10000);
+        QCOMPARE(desktop.property(frame, u"WM_CLASS"_s), named);
         end();
     }
 };

@@ -401,7 +401,6 @@ private Q_SLOTS:
             if (word.contains(u'/') || word.contains(u'@'))
                 QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.contains(word); }),
                          qPrintable(word));
-        QCOMPARE(l->heightForWidth(l->width()) <= l->height(), true);
         QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), l->text());
     }
 

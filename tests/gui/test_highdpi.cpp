@@ -67,10 +67,34 @@ private Q_SLOTS:
         QCOMPARE(cover.width(), 242); // device pixels: drawn from cover@2x.png, not enlarged
         QCOMPARE(qRound(cover.deviceIndependentSize().width()), 121); // the place it has at scale 1
     }
+
+    // Moved to a screen of another scale factor (a laptop's own and an external monitor),
+    // the cover is drawn again for that screen: as sharp as it can be, never blurred
+    // or too small. The external monitor here has scale factor 1.
+    void coverFollowsTheScreen()
+    {
+        frame->registry().show(u"frmSplash"_s);
+        auto* logo = frame->findChild<QLabel*>(u"picLogo"_s);
+        QVERIFY(logo);
+        QScreen* builtin = QGuiApplication::primaryScreen();
+        QScreen* external = QGuiApplication::screens().last();
+        QCOMPARE(external->name(), u"external"_s);
+        QCOMPARE(external->devicePixelRatio(), 1.0);
+        for (QScreen* screen : {external, builtin}) {
+            frame->setScreen(screen);
+            QCoreApplication::processEvents();
+            QCOMPARE(logo->devicePixelRatio(), screen->devicePixelRatio());
+            const QPixmap cover = logo->pixmap();
+            QCOMPARE(cover.devicePixelRatio(), screen->devicePixelRatio());
+            QCOMPARE(cover.width(), qRound(121 * screen->devicePixelRatio()));
+        }
+    }
 };
 
-// The screen is set up before the application starts: a virtual 1920 x 1080 screen on
-// the offscreen platform, with frame margins as a window manager adds them.
+// The screens are set up before the application starts: a virtual 1920 x 1080 screen on
+// the offscreen platform, with frame margins as a window manager adds them, and beside
+// it an external one whose own ratio of 0.5 brings it back to scale factor 1. The
+// platform adds them in the order of their names, the first the primary screen.
 int main(int argc, char* argv[])
 {
     QTemporaryDir dir;
@@ -78,8 +102,10 @@ int main(int argc, char* argv[])
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(R"({"windowFrameMargins": true, "screens": [{"name": "screen", "x": 0, "y": 0,
-        "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.write(R"({"windowFrameMargins": true, "screens": [{"name": "builtin", "x": 0, "y": 0,
+        "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "external", "x": 1920, "y": 0, "width": 1920, "height": 1080,
+        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 0.5}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", "2");

@@ -5,7 +5,6 @@
 // fonts, colours, places, labels that fit, "Borrar", and a single instance per kind.
 #include "references/catalogue.h"
 #include "references/layout.h"
-#include "references/spoken.h"
 #include "frametest.h"
 #include "shell/mainwindow.h"
 #include "shell/menutable.h"
@@ -38,6 +37,20 @@ const QSet<QString> notesInDefaultFace = {u"frmRevpagcon"_s, u"frmRevmen"_s, u"f
                                           u"frmPerfir"_s, u"frmPernofir"_s, u"frmEntrevistas"_s};
 // The one window whose own font, Arial 9.75, reaches its buttons.
 const QString buttonsInArial = u"frmReimpreso"_s;
+
+// The blue captions of the two kinds in two parts, top to bottom, each with the fields it
+// labels; every other kind has none.
+using CaptionGroups = QList<std::pair<QString, QStringList>>;
+const QHash<QString, CaptionGroups> captionGroups = {
+    {u"frmItem"_s,
+     {{u"Datos del libro (o parte de libro) incluido en la antología:"_s, {u"txtAutor1"_s, u"txtTitulo2"_s}},
+      {u"Datos de la antología:"_s,
+       {u"txtAutor2"_s, u"txtAño"_s, u"txtTitulo1"_s, u"txtPaginas"_s, u"txtCiudad"_s, u"txtEditorial"_s}}}},
+    {u"frmReimpreso"_s,
+     {{u"Datos del libro o capítulo original:"_s, {u"txtAutor1"_s, u"txtTitulo1"_s, u"txtAño1"_s}},
+      {u"Datos del libro donde se vuelve a publicar:"_s,
+       {u"txtAutor2"_s, u"txtAño2"_s, u"txtTitulo2"_s, u"txtPaginas"_s, u"txtCiudad"_s, u"txtEditorial"_s}}}},
+};
 
 QString menuEntryOf(const QString& window)
 {
@@ -164,21 +177,19 @@ private Q_SLOTS:
             QCOMPARE(qobject_cast<QLabel*>(labels.first().first->object())->text(), f.label);
         }
 
-        for (qsizetype s = 0; s < kind.sections.size(); ++s) {
+        const CaptionGroups groups = captionGroups.value(window);
+        QCOMPARE(kind.sections.size(), groups.size());
+        for (qsizetype s = 0; s < groups.size(); ++s) {
+            const auto& [text, fields] = groups[s];
             QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(
                 child<QLabel>(w, references::sectionName(s + 1)));
-            QCOMPARE(caption->text(QAccessible::Name), kind.sections[s].text);
+            QCOMPARE(caption->text(QAccessible::Name), text);
             QStringList labelled;
             for (const auto& [iface, relation] : caption->relations(QAccessible::Labelled))
                 labelled << iface->object()->objectName();
-            QStringList group;
-            for (qsizetype i = 0; i < kind.fields.size(); ++i)
-                if (references::sectionOf(kind, i) == s) {
-                    group << kind.fields[i].name;
-                    QVERIFY(child<QLineEdit>(w, kind.fields[i].name)->accessibleName().endsWith(u')'));
-                }
-            QVERIFY(!group.isEmpty());
-            QCOMPARE(labelled, group);
+            QCOMPARE(labelled, fields);
+            for (const QString& field : fields) // said with its part of the reference
+                QVERIFY(child<QLineEdit>(w, field)->accessibleName().endsWith(u')'));
         }
 
         QCOMPARE(child<QPushButton>(w, u"cmdResultado"_s)->accessibleName(), u"Resultado"_s);

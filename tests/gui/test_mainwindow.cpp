@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -348,22 +349,29 @@ private Q_SLOTS:
     }
 
     // Choosing a child's entry again brings it to the front, active, its texts and
-    // caret untouched: a child the user minimized comes back at its normal size; a
-    // maximized one stays maximized.
+    // caret untouched: a child the user minimized comes back in the state it had before,
+    // maximized or at its normal size; one that was not minimized keeps its state.
     void showRestoresMinimizedChild_data()
     {
+        QTest::addColumn<bool>("maximized");
         QTest::addColumn<bool>("minimized");
-        QTest::newRow("minimized") << true;
-        QTest::newRow("maximized") << false;
+        QTest::newRow("maximized, minimized") << true << true;
+        QTest::newRow("normal, minimized") << false << true;
+        QTest::newRow("maximized") << true << false;
+        QTest::newRow("normal") << false << false;
     }
 
     void showRestoresMinimizedChild()
     {
+        QFETCH(bool, maximized);
         QFETCH(bool, minimized);
         area()->subWindowList().first()->showNormal(); // the cover page no longer maximized
         choose(u"mnuTesis"_s);
         QMdiSubWindow* sub = subWindowOf(u"frmTesis"_s);
-        sub->showMaximized();
+        if (maximized)
+            sub->showMaximized();
+        else
+            sub->showNormal();
         typeAtFocus(u"Mena"_s);
         if (minimized)
             sub->showMinimized();
@@ -373,7 +381,7 @@ private Q_SLOTS:
         choose(u"mnuTesis"_s);
         testing::settle();
         QVERIFY(!sub->isMinimized());
-        QCOMPARE(sub->isMaximized(), !minimized);
+        QCOMPARE(sub->isMaximized(), maximized);
         QCOMPARE(area()->activeSubWindow(), sub);
         typeAtFocus(u" R."_s);
         QCOMPARE(frame->registry().find(u"frmTesis"_s)->findChild<QLineEdit*>(u"txtAutor"_s)->text(), u"Mena R."_s);
@@ -425,6 +433,36 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget()->objectName(), ring[i]);
         }
+    }
+
+    // Once a minimized window is back, the caret follows the user again: moved to
+    // another field, it stays there when the window itself takes the focus (a click on
+    // its title bar), instead of going back to where it was when the window was minimized.
+    void caretAfterRestoreStaysWithTheUser()
+    {
+        area()->subWindowList().first()->showNormal();
+        choose(u"mnuTesis"_s);
+        QMdiSubWindow* sub = subWindowOf(u"frmTesis"_s);
+        sub->showNormal();
+        QWidget* tesis = frame->registry().find(u"frmTesis"_s);
+        QTRY_COMPARE(QApplication::focusWidget(), tesis->findChild<QLineEdit*>(u"txtAutor"_s));
+        sub->showMinimized();
+        area()->setActiveSubWindow(area()->subWindowList().first());
+        testing::settle();
+        choose(u"mnuTesis"_s);
+        testing::settle();
+        QTRY_COMPARE(QApplication::focusWidget(), tesis->findChild<QLineEdit*>(u"txtAutor"_s));
+
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* third = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(third && third->objectName() != u"txtAutor"_s);
+        const int titleBar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        QTest::mouseClick(sub, Qt::LeftButton, {}, QPoint(sub->width() / 3, titleBar / 2));
+        testing::settle();
+        QCOMPARE(QApplication::focusWidget(), third);
+        typeAtFocus(u"1999"_s);
+        QCOMPARE(third->text(), u"1999"_s);
     }
 
     // With no child open the two arrangements change nothing and do not fail.

@@ -3,16 +3,20 @@
 // The red notes and dark blue captions of the entry windows under the user's palette:
 // exactly as designed on the light default, a readable tone of the same hue where the
 // background is dark or too close to them, and re-coloured when the palette changes
-// while the window is open.
+// while the window is open; the title-bar icons made afresh for a new look.
 #include "frametest.h"
 #include "references/catalogue.h"
 #include "references/layout.h"
 #include "toolkit/contrast.h"
+#include "toolkit/iconstyle.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +52,28 @@ QPalette fusionDark() { return paletteOf(QColor(0x35, 0x35, 0x35), Qt::white, QC
 QPalette highContrastDark() { return paletteOf(Qt::black, Qt::white, Qt::black); }
 QPalette highContrastLight() { return paletteOf(Qt::white, Qt::black, Qt::white); }
 QPalette lightGrey() { return paletteOf(QColor(0xb4, 0xb4, 0xb4), Qt::black, Qt::white); }
+
+// A theme whose title-bar icons follow the colours: its close icon is a square in the
+// text colour of the palette it is drawn for, or in a colour of the theme's own.
+class PaletteIcons : public QProxyStyle {
+public:
+    QColor themeColour; // none: the palette's
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon != SP_TitleBarCloseButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const QPalette palette = option ? option->palette : widget ? widget->palette() : QApplication::palette();
+        QPixmap square(16, 16);
+        square.fill(themeColour.isValid() ? themeColour : palette.color(QPalette::WindowText));
+        return QIcon(square);
+    }
+};
+
+QColor colourOf(const QIcon& icon)
+{
+    return icon.pixmap(16).toImage().pixelColor(8, 8);
+}
 
 } // namespace
 
@@ -129,6 +155,38 @@ private Q_SLOTS:
         verifyColours(w, false, false);
         usePalette(lightDefault());
         verifyColours(w, true, true);
+    }
+
+    // The title-bar icons are made once for each look, the same icon for the same
+    // colours, and made afresh when the look changes: a theme whose icons follow the
+    // palette shows them in the colours of the moment, after a palette or theme change.
+    void titleBarIconsFollowTheLook()
+    {
+        auto* theme = new PaletteIcons;
+        QApplication::setStyle(new toolkit::IconStyle(theme)); // as configured, over that theme
+        const auto close = [](const QStyleOption* option = nullptr) {
+            return QApplication::style()->standardIcon(QStyle::SP_TitleBarCloseButton, option);
+        };
+        usePalette(lightDefault());
+        QCOMPARE(colourOf(close()), QColor(Qt::black));
+        QCOMPARE(close().cacheKey(), close().cacheKey());
+
+        usePalette(fusionDark());
+        QCOMPARE(colourOf(close()), QColor(Qt::white));
+
+        QStyleOption red, alsoRed; // two title bars, each with a palette of its own
+        red.palette = paletteOf(Qt::white, Qt::red, Qt::white);
+        alsoRed.palette = paletteOf(Qt::white, Qt::red, Qt::white);
+        QCOMPARE(colourOf(close(&red)), QColor(Qt::red));
+        QCOMPARE(close(&alsoRed).cacheKey(), close(&red).cacheKey());
+        QCOMPARE(colourOf(close()), QColor(Qt::white));
+
+        theme->themeColour = Qt::green; // the desktop switches themes: the windows hear of it
+        QEvent themeChange(QEvent::ThemeChange);
+        QCoreApplication::sendEvent(frame->windowHandle(), &themeChange);
+        QCOMPARE(colourOf(close()), QColor(Qt::green));
+
+        QApplication::setStyle(new toolkit::IconStyle);
     }
 };
 
