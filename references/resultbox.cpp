@@ -209,9 +209,9 @@ void replaceSelection(QTextCursor& cursor, const QString& text, Breaks kind)
     cursor.endEditBlock();
 }
 
-// Types or pastes `text` over the selection: typed, its CR LF, CR and LF become line
+// Types, pastes or commits `text` over the selection: typed, its CR LF, CR and LF become line
 // feeds, and whatever else a document would take for a line break comes back as it was.
-void insertTyped(QPlainTextEdit& box, const QString& text, Breaks kind)
+void insertOverSelection(QPlainTextEdit& box, const QString& text, Breaks kind)
 {
     QTextCursor cursor = box.textCursor();
     replaceSelection(cursor, text, kind);
@@ -262,11 +262,11 @@ void ResultBox::keyPressEvent(QKeyEvent* event)
     if (!isReadOnly()) {
         if (event->matches(QKeySequence::InsertParagraphSeparator) ||
             event->matches(QKeySequence::InsertLineSeparator)) {
-            insertTyped(*this, u"\n"_s, Breaks::Typed);
+            insertOverSelection(*this, u"\n"_s, Breaks::Typed);
             return;
         }
         if (typing(event) && holdsBreak(event->text())) {
-            insertTyped(*this, event->text(), Breaks::Typed);
+            insertOverSelection(*this, event->text(), Breaks::Typed);
             return;
         }
     }
@@ -304,9 +304,9 @@ void ResultBox::insertFromMimeData(const QMimeData* source)
     if (isReadOnly() || !source)
         return;
     if (source->hasFormat(exactFormat))
-        insertTyped(*this, fromExact(source->data(exactFormat)), Breaks::AsWritten);
+        insertOverSelection(*this, fromExact(source->data(exactFormat)), Breaks::AsWritten);
     else if (source->hasText())
-        insertTyped(*this, source->text(), Breaks::Typed);
+        insertOverSelection(*this, source->text(), Breaks::Typed);
 }
 
 // Ctrl+C and dragging give the selection's characters exactly, as the copy button does.
