@@ -78,28 +78,57 @@ bool holdsBreak(QStringView text)
     return false;
 }
 
-// Gives the blocks after `block` the breaks that open them; `cursor` is the edit they
-// belong to (one undo step).
-void markBreaks(QTextCursor& cursor, QTextBlock block, const QStringList& breaks)
+// The break that opens `block` as it keeps it: none for a line feed (and the first block).
+QVariant openingOf(const QTextBlock& block)
 {
-    for (const QString& lineBreak : breaks) {
-        block = block.next();
-        QTextBlockFormat format = block.blockFormat();
-        if (lineBreak == u"\n")
-            format.clearProperty(breakProperty);
-        else
-            format.setProperty(breakProperty, lineBreak);
-        if (format != block.blockFormat()) {
-            cursor.setPosition(block.position());
-            cursor.setBlockFormat(format);
-        }
-    }
+    return block.blockFormat().property(breakProperty);
 }
 
 QString breakOpening(const QTextBlock& block)
 {
-    const QVariant written = block.blockFormat().property(breakProperty);
+    const QVariant written = openingOf(block);
     return written.isValid() ? written.toString() : u"\n"_s;
+}
+
+// Part of the edit under way, if one is (one undo step).
+void setOpening(const QTextBlock& block, const QVariant& opening)
+{
+    if (openingOf(block) == opening)
+        return;
+    QTextBlockFormat format = block.blockFormat();
+    if (opening.isValid())
+        format.setProperty(breakProperty, opening);
+    else
+        format.clearProperty(breakProperty);
+    QTextCursor(block).setBlockFormat(format);
+}
+
+// Gives the blocks after `block` the breaks that open them.
+void markBreaks(QTextBlock block, const QStringList& breaks)
+{
+    for (const QString& lineBreak : breaks) {
+        block = block.next();
+        setOpening(block, lineBreak == u"\n" ? QVariant() : QVariant(lineBreak));
+    }
+}
+
+// Text cut or copied in a result box, as it was, so that pasted back it keeps its breaks:
+// its UTF-16 units as they are, even half a surrogate pair, which UTF-8 cannot carry.
+constexpr auto exactFormat = "application/x-citandro-result"_L1;
+
+QString fromExact(const QByteArray& data)
+{
+    return QString(reinterpret_cast<const QChar*>(data.constData()), data.size() / 2);
+}
+
+// What Qt takes for typing: text that comes with no modifier but Ctrl or Ctrl+Shift
+// (its shortcuts). Ctrl+Alt is how Windows reports AltGr, which types "@", "#" or "€"
+// on a Spanish keyboard.
+bool typing(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    return !event->text().isEmpty() && modifiers != Qt::ControlModifier &&
+           modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 } // namespace
@@ -114,6 +143,7 @@ ResultBox::ResultBox(QWidget* parent)
     // Whatever reaches the box, composed, typed, pasted or brought back by undo, passes
     // here before the box lays it out.
     connect(document(), &QTextDocument::contentsChange, this, &ResultBox::guardChange);
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] { ++m_edit.steps; });
 }
 
 void ResultBox::setReference(const QString& text)
@@ -129,7 +159,9 @@ void ResultBox::setReference(const QString& text)
         return;
     document()->setUndoRedoEnabled(false);
     QTextCursor cursor(document());
-    markBreaks(cursor, document()->firstBlock(), breaks);
+    cursor.beginEditBlock(); // one change to lay out and guard, not one for each break
+    markBreaks(document()->firstBlock(), breaks);
+    cursor.endEditBlock();
     document()->setUndoRedoEnabled(true);
     document()->setModified(false);
 }
@@ -154,21 +186,73 @@ QString ResultBox::textBetween(int from, int to) const
     return text;
 }
 
-// Types or pastes `text` over the selection: its CR LF, CR and LF become line feeds, and
-// whatever else a document would take for a line break comes back as it was.
-void ResultBox::insertTyped(const QString& text)
+namespace {
+
+// Qt drops an empty block, with the break that opens it, when the break at its end is
+// deleted, and keeps the next block's: of two breaks in a row the wrong one would go.
+// The block where a deletion begins keeps its own.
+void removeSelection(QTextCursor& cursor)
 {
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
+    const QVariant opening = openingOf(cursor.document()->findBlock(cursor.selectionStart()));
     cursor.removeSelectedText();
+    setOpening(cursor.block(), opening);
+}
+
+// Puts `text` in place of the cursor's selection, one undo step.
+void replaceSelection(QTextCursor& cursor, const QString& text, Breaks kind)
+{
+    cursor.beginEditBlock();
+    removeSelection(cursor);
     const QTextBlock first = cursor.block();
     cursor.insertText(text); // new blocks take the format, so the break, of the block typed in
-    const int end = cursor.position();
-    markBreaks(cursor, first, breaksOf(text, Breaks::Typed));
-    cursor.setPosition(end);
+    markBreaks(first, breaksOf(text, kind));
     cursor.endEditBlock();
+}
+
+// Types, pastes or commits `text` over the selection: typed, its CR LF, CR and LF become line
+// feeds, and whatever else a document would take for a line break comes back as it was.
+void insertOverSelection(QPlainTextEdit& box, const QString& text, Breaks kind)
+{
+    QTextCursor cursor = box.textCursor();
+    replaceSelection(cursor, text, kind);
+    box.setTextCursor(cursor);
+    box.ensureCursorVisible();
+}
+
+} // namespace
+
+// Runs one of Qt's own edits (keys, the context menu, an input method's preedit) so that
+// the block where it begins keeps its break. Such an edit begins in the block of the
+// selection's start or, deleting backwards, in the one before. Where that block lost its
+// break, the edit is taken back and made again as one undo step, as Qt made it; undo and
+// redo, which add no step, are left as they are.
+template <typename Edit>
+void ResultBox::keepingBreaks(Edit edit)
+{
+    const QTextBlock at = document()->findBlock(textCursor().selectionStart());
+    QList<std::pair<int, QVariant>> kept;
+    for (const QTextBlock& block : {at.previous(), at})
+        if (block.isValid())
+            kept.append({block.position(), openingOf(block)});
+    m_edit = {};
+    edit();
+    const auto [from, removed, added, changes, steps] = std::exchange(m_edit, {});
+    if (changes != 1 || !removed || !steps)
+        return;
+    const QTextBlock changed = document()->findBlock(from);
+    const auto lost = std::find_if(kept.cbegin(), kept.cend(), [&](const auto& block) {
+        return block.first == changed.position() && block.second != openingOf(changed);
+    });
+    if (lost == kept.cend())
+        return;
+    const QString inserted = textBetween(from, from + added);
+    for (int i = 0; i < steps; ++i)
+        document()->undo();
+    QTextCursor cursor(document());
+    cursor.setPosition(from);
+    cursor.setPosition(from + removed, QTextCursor::KeepAnchor);
+    replaceSelection(cursor, inserted, Breaks::AsWritten);
     setTextCursor(cursor);
-    ensureCursorVisible();
 }
 
 void ResultBox::keyPressEvent(QKeyEvent* event)
@@ -178,31 +262,61 @@ void ResultBox::keyPressEvent(QKeyEvent* event)
     if (!isReadOnly()) {
         if (event->matches(QKeySequence::InsertParagraphSeparator) ||
             event->matches(QKeySequence::InsertLineSeparator)) {
-            insertTyped(u"\n"_s);
+            insertOverSelection(*this, u"\n"_s, Breaks::Typed);
             return;
         }
-        const QString typed = event->text();
-        if (holdsBreak(typed) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            insertTyped(typed);
+        if (typing(event) && holdsBreak(event->text())) {
+            insertOverSelection(*this, event->text(), Breaks::Typed);
             return;
         }
     }
-    QPlainTextEdit::keyPressEvent(event);
+    keepingBreaks([&] { QPlainTextEdit::keyPressEvent(event); });
+}
+
+// What an input method commits is typing; what it is still composing, Qt shows.
+void ResultBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (isReadOnly() || (event->commitString().isEmpty() && !event->replacementLength())) {
+        keepingBreaks([&] { QPlainTextEdit::inputMethodEvent(event); });
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    removeSelection(cursor);
+    // The commit replaces the characters around the cursor that the input method names.
+    cursor.setPosition(cursor.position() + event->replacementStart());
+    cursor.setPosition(cursor.position() + event->replacementLength(), QTextCursor::KeepAnchor);
+    replaceSelection(cursor, event->commitString(), Breaks::Typed);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QPlainTextEdit::inputMethodEvent(&composing);
+    event->accept();
+}
+
+void ResultBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    keepingBreaks([&] { QPlainTextEdit::contextMenuEvent(event); });
 }
 
 void ResultBox::insertFromMimeData(const QMimeData* source)
 {
-    if (isReadOnly() || !source || !source->hasText())
+    if (isReadOnly() || !source)
         return;
-    insertTyped(source->text());
+    if (source->hasFormat(exactFormat))
+        insertOverSelection(*this, fromExact(source->data(exactFormat)), Breaks::AsWritten);
+    else if (source->hasText())
+        insertOverSelection(*this, source->text(), Breaks::Typed);
 }
 
 // Ctrl+C and dragging give the selection's characters exactly, as the copy button does.
 QMimeData* ResultBox::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = textCursor();
+    const QString text = textBetween(cursor.selectionStart(), cursor.selectionEnd());
     auto* data = new QMimeData;
-    data->setText(textBetween(cursor.selectionStart(), cursor.selectionEnd()));
+    data->setText(text);
+    data->setData(exactFormat, QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
     return data;
 }
 
@@ -210,8 +324,9 @@ QMimeData* ResultBox::createMimeDataFromSelection() const
 // and reads only the change and a long run's length on either side of it, so typing into
 // a long text costs no scan of the whole. Once a long run has been seen the box wraps
 // anywhere until it gets a new reference.
-void ResultBox::guardChange(int position, int /*removed*/, int added)
+void ResultBox::guardChange(int position, int removed, int added)
 {
+    m_edit = {position, removed, added, m_edit.changes + 1, m_edit.steps};
     if (wordWrapMode() == QTextOption::WrapAnywhere)
         return;
     QTextCursor around(document());

@@ -17,19 +17,35 @@ public:
     void setReference(const QString& text);
 
     // What the box holds, character for character: a composed reference as composed,
-    // however the user has edited it since. A line break the user makes in the box
-    // (Enter, or a pasted CR, LF or CR LF) is a line feed.
+    // however the user has edited it since. A line break the user makes in the box is a
+    // line feed: Enter, and a CR, LF or CR LF typed, committed by an input method or
+    // pasted from another program. Text cut or copied in a result box keeps its line
+    // breaks as they were when it is pasted or dropped into one. The promise is about
+    // characters, not lines: a CR break followed by an LF break reads back as CR LF,
+    // which wherever it goes next, the box included, is one line break.
     QString text() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
     QString textBetween(int from, int to) const;
-    void insertTyped(const QString& text);
+    template <typename Edit>
+    void keepingBreaks(Edit edit);
     void guardChange(int position, int removed, int added);
+
+    // The edit under way: its last change, how many changes and new undo steps it made.
+    struct Changes {
+        int from = 0;
+        int removed = 0;
+        int added = 0;
+        int changes = 0;
+        int steps = 0;
+    } m_edit;
 };
 
 } // namespace references
