@@ -44,7 +44,9 @@ def windows_in(frame):
 
 
 def dialog_on(app, title):
-    return next((c for c in children(app) if role(c) == "dialog" and name(c) == title), None)
+    # The About dialog's name adds its version to its title, for screen readers.
+    return next((c for c in children(app)
+                 if role(c) == "dialog" and (name(c) == title or name(c).startswith(title + ", "))), None)
 
 
 def screenshot(path):

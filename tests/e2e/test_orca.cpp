@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 
 #include <csignal>
@@ -135,20 +136,23 @@ MenuRoute menuRoute(const QString& window)
                 sharing << &e;
         const qsizetype rank = sharing.indexOf(entry);
         if (entry->parent.isEmpty()) {
-            // Alt+key opens the first menu with that key; the menus between are passed by Right.
-            route.altKey = key;
-            qsizetype first = 0, target = 0, i = 0;
-            for (const shell::MenuEntry& e : table) {
-                if (!e.parent.isEmpty())
+            // Alt+key cycles among the menus that share the key, in an order Orca may
+            // disturb: the route opens the nearest menu at or before this one whose key
+            // is its own, and passes the menus between by Right.
+            QList<const shell::MenuEntry*> menus;
+            for (const shell::MenuEntry& e : table)
+                if (e.parent.isEmpty())
+                    menus << &e;
+            const qsizetype target = menus.indexOf(entry);
+            for (qsizetype from = target; from >= 0; --from) {
+                const QChar k = accessKey(menus[from]->caption);
+                if (std::count_if(menus.cbegin(), menus.cend(), [&](auto* m) { return accessKey(m->caption) == k; }) != 1)
                     continue;
-                if (&e == sharing.first())
-                    first = i;
-                if (&e == entry)
-                    target = i;
-                ++i;
+                route.altKey = k;
+                for (qsizetype r = from; r < target; ++r)
+                    route.keys << u"Right"_s;
+                break;
             }
-            for (qsizetype r = first; r < target; ++r)
-                route.keys << u"Right"_s;
         } else {
             for (qsizetype r = 0; r <= rank; ++r)
                 route.keys << QString(key);
