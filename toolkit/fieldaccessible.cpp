@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace toolkit {
 
 void installFieldAccessible()
@@ -43,6 +45,8 @@ void* FieldAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -181,6 +185,27 @@ QString FieldAccessible::attributes(int offset, int* startOffset, int* endOffset
     *startOffset = 0;
     *endOffset = count;
     return {};
+}
+
+void FieldAccessible::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, {});
+}
+
+void FieldAccessible::insertText(int offset, const QString& text)
+{
+    replaceText(offset, offset, text);
+}
+
+// As typed over a selection: the field keeps its text whole, however long.
+void FieldAccessible::replaceText(int startOffset, int endOffset, const QString& text)
+{
+    if (field()->isReadOnly())
+        return;
+    QString value = field()->text();
+    const int start = std::clamp(startOffset, 0, int(value.size()));
+    const int end = std::clamp(endOffset, start, int(value.size()));
+    field()->setText(value.replace(start, end - start, text));
 }
 
 } // namespace toolkit

@@ -5,7 +5,7 @@
 // offset asked), and Orca, which joins the runs to split a line by language, then
 // speaks and brailles the field's text without its last letter ("Garci" for
 // "Garcia"). This one reports the whole text as one run and otherwise answers as
-// Qt's does.
+// Qt's does, editing included (an assistive tool may set or change a field's text).
 #pragma once
 
 #include <QAccessibleWidget>
@@ -17,7 +17,9 @@ namespace toolkit {
 // Makes every QLineEdit of the program answer through FieldAccessible.
 void installFieldAccessible();
 
-class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class FieldAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
 public:
     explicit FieldAccessible(QLineEdit* field);
 
@@ -46,6 +48,11 @@ public:
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
 
     static QAccessibleInterface* factory(const QString& className, QObject* object);
 

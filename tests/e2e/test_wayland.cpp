@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -108,7 +110,11 @@ private Q_SLOTS:
         const QJsonObject dialog = seen.value(u"dialogs"_s).toObject().value(window).toObject();
         QVERIFY2(!dialog.isEmpty(), "never showed on the bus");
         const QJsonArray topLevel = dialog.value(u"topLevel"_s).toArray();
-        QVERIFY2(topLevel.contains(title), QJsonDocument(topLevel).toJson(QJsonDocument::Compact).constData());
+        // The About dialog's name adds its version to its title, for screen readers.
+        const bool shown = std::any_of(topLevel.begin(), topLevel.end(), [&](const QJsonValue& name) {
+            return name.toString() == title || name.toString().startsWith(title + u", "_s);
+        });
+        QVERIFY2(shown, QJsonDocument(topLevel).toJson(QJsonDocument::Compact).constData());
         QVERIFY2(topLevel.contains(u"Citandro - [Portada]"_s), "the frame went");
         QVERIFY(!dialog.value(u"inFrame"_s).toBool());
         QCOMPARE(dialog.value(u"buttons"_s).toArray(), QJsonArray{u"OK"_s});

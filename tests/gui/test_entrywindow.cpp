@@ -296,6 +296,14 @@ private Q_SLOTS:
             QVERIFY(r.width() > 0 && r.height() > 0);
             QCOMPARE(t->offsetAtPoint(QPoint(r.left() + 1, r.center().y())), i);
         }
+
+        // An assistive tool can still write into the field, as it sets any text box.
+        QAccessibleEditableTextInterface* edit = iface->editableTextInterface();
+        QVERIFY(edit);
+        edit->replaceText(0, t->characterCount(), u"Soto, C."_s);
+        edit->insertText(4, u"mayor"_s);
+        edit->deleteText(0, 1);
+        QCOMPARE(box->text(), u"otomayor, C."_s);
     }
 
     // Qt's own texts appear in Spanish: a field's context menu.
