@@ -16,6 +16,8 @@
 #   scripts/windows.sh --test    build, then run the Windows tests under Wine on Xvfb
 #   scripts/windows.sh --bench [RUNS]  build, then time citandro.exe's start-up under Wine
 #   scripts/windows.sh --qt      only make sure the cached Qt is there
+#   scripts/windows.sh --cached  installs and builds nothing; succeeds if the Qt for
+#                                Windows of this version and these options is cached
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -44,7 +46,7 @@ for p in "${packages[@]}"; do
 done
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-if [[ ${#missing[@]} -gt 0 ]]; then
+if [[ $mode != --cached && ${#missing[@]} -gt 0 ]]; then
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
@@ -73,6 +75,10 @@ qt_patches=("$top"/cmake/qt-windows/*.patch)
 options_hash=$(printf '%s\n' "${qt_options[@]}" | cat - "${qt_patches[@]}" "$toolchain" | sha256sum | cut -c1-8)
 cache=${CITANDRO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/citandro}
 qt_prefix=$cache/qt-${qt_version}-mingw64-static-$options_hash
+if [[ $mode == --cached ]]; then
+  [[ -f $qt_prefix/lib/cmake/Qt6/Qt6Config.cmake ]] && echo "$qt_prefix" && exit 0
+  exit 1
+fi
 
 build_qt() {
   local started=$SECONDS work=$cache/qt-build-$options_hash
