@@ -36,8 +36,7 @@ packages=(
 if [[ $mode == --test || $mode == --bench ]]; then
   packages+=(
     wine wine64                # runs the Windows program and its installer
-    xvfb xauth openbox x11-utils xdotool xclip imagemagick   # the same desktop as on Linux
-    g++ libxcb1-dev            # the tests are programs of this machine, built like its own
+    x11-xserver-utils          # xmodmap: keys of their own for the Spanish letters, for Wine
   )
 fi
 missing=()
@@ -51,6 +50,9 @@ if [[ $mode != --cached && ${#missing[@]} -gt 0 ]]; then
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+# The tests are programs of this machine, built like its own tests, on the same desktop
+# (Xvfb, openbox, xdotool, xclip...): what the Linux tests need.
+[[ $mode == --test || $mode == --bench ]] && scripts/install-deps.sh --tests
 
 # --- 2. Qt for Windows, static, from Debian's source package ---------------------------
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10

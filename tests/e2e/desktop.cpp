@@ -26,7 +26,7 @@ QString VirtualDesktop::start(const QStringList& windowManager)
     if (!windowManager.isEmpty())
         needed << windowManager.first();
     if (underWine())
-        needed << u"wine"_s << u"wineboot"_s << u"wineserver"_s;
+        needed << u"wine"_s << u"wineboot"_s << u"wineserver"_s << u"xmodmap"_s;
     for (const QString& name : std::as_const(needed))
         if (QStandardPaths::findExecutable(name).isEmpty())
             return u"%1 is missing: run scripts/install-deps.sh --tests"_s.arg(name);
@@ -48,6 +48,21 @@ QString VirtualDesktop::start(const QStringList& windowManager)
     m_env.insert(u"XDG_CONFIG_HOME"_s, m_runtimeDir.path()); // the window manager's defaults, no one's settings
     m_env.remove(u"QT_QPA_PLATFORM"_s);
     if (underWine()) {
+        // xdotool types a letter the keyboard map lacks by binding it to a spare key
+        // for a moment. Wine keeps the first letter it met on that key, so "Bogotá"
+        // typed after "Conversación" came out "Bogotó". Spanish letters get keys of
+        // their own on this display instead, before Wine reads the map.
+        QStringList spare; // keys with nothing on them ("keycode  93 ="), but the first
+        for (const QString& line : tool(u"xmodmap"_s, {u"-pke"_s}).split(u'\n'))
+            if (const QStringList words = line.simplified().split(u' '); words.size() == 3 && words[1] != u"8"_s)
+                spare << words[1];
+        QStringList bindings;
+        for (const char* pair : {"aacute Aacute", "eacute Eacute", "iacute Iacute", "oacute Oacute",
+                                 "uacute Uacute", "udiaeresis Udiaeresis", "ntilde Ntilde",
+                                 "exclamdown questiondown"})
+            if (!spare.isEmpty())
+                bindings << u"-e"_s << u"keycode %1 = %2"_s.arg(spare.takeFirst(), QLatin1StringView(pair));
+        tool(u"xmodmap"_s, bindings);
         if (const QString failure = prepareWine(); !failure.isEmpty())
             return failure;
     }
@@ -192,7 +207,9 @@ void VirtualDesktop::type(const QString& text) const
 
 QString VirtualDesktop::clipboard() const
 {
-    return output(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s});
+    // Asked while the program is changing the clipboard, Wine may not answer until the
+    // reader gives up, and holds the program meanwhile: give up soon, and ask again.
+    return output(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s}, 1000);
 }
 
 QString VirtualDesktop::frameWindow() const
@@ -205,7 +222,18 @@ QString VirtualDesktop::frameWindow() const
 
 QString VirtualDesktop::windowName(const QString& id) const
 {
-    return tool(u"xdotool"_s, {u"getwindowname"_s, id});
+    // As the cover page comes back in front, the frame's title may pass through
+    // "Citandro" and back more than once within a few milliseconds (so it does under
+    // Wine): the title is the one that stays.
+    QString name = tool(u"xdotool"_s, {u"getwindowname"_s, id});
+    for (int read = 0; read < 20; ++read) {
+        QThread::msleep(100);
+        const QString again = tool(u"xdotool"_s, {u"getwindowname"_s, id});
+        if (again == name)
+            break;
+        name = again;
+    }
+    return name;
 }
 
 QString VirtualDesktop::window(const QString& title) const
@@ -218,6 +246,16 @@ void VirtualDesktop::focus(const QString& id) const
 {
     const bool managed = m_windowManager.state() == QProcess::Running;
     tool(u"xdotool"_s, {managed ? u"windowactivate"_s : u"windowfocus"_s, u"--sync"_s, id});
+    if (managed || !underWine())
+        return;
+    // Wine moves the keyboard to another of its windows when a window manager tells it
+    // to (WM_TAKE_FOCUS), or on a click; the X focus alone leaves its keys where they
+    // were. With no manager, a click at the window's lower left corner, where the
+    // program has nothing to press.
+    const QString height = tool(u"xdotool"_s, {u"getwindowgeometry"_s, u"--shell"_s, id})
+                               .section(u"HEIGHT="_s, 1).section(u'\n', 0, 0);
+    tool(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, id, u"3"_s, QString::number(height.toInt() - 3),
+                        u"click"_s, u"1"_s});
 }
 
 QString VirtualDesktop::activeWindow() const

@@ -43,7 +43,7 @@ public:
 
     // The program's frame once it is mapped; its title carries the maximized child's caption.
     QString frameWindow() const;
-    QString windowName(const QString& id) const;
+    QString windowName(const QString& id) const; // once it stays the same for 100 ms
     // The visible top-level window of exactly that title, if any.
     QString window(const QString& title) const;
     // Gives the window the keyboard: through the window manager when there is one.
@@ -67,8 +67,10 @@ public:
     // In an entry window: types the fields in tab order from the focus, composes, copies.
     void fillComposeAndCopy(const QStringList& fields) const;
 
-private:
+    // True when the program is the Windows citandro.exe, run under Wine.
     static bool underWine();
+
+private:
     QString prepareWine();
 
     QProcess m_xvfb;

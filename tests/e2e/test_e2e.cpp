@@ -49,7 +49,8 @@ private Q_SLOTS:
     void typicalBookByKeyboard()
     {
         QVERIFY2(!start().isEmpty(), "the frame never appeared");
-        QCOMPARE(frameTitle(frame), u"Citandro - [Portada]"_s);
+        // Wine may map the frame a moment before it hands X the title its cover page gives it.
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Portada]"_s, 10000);
 
         keys({u"alt+l"_s, u"e"_s}); // Libros, &Entrada típica: un autor
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Entrada típica]"_s, 10000);

@@ -107,13 +107,17 @@ private Q_SLOTS:
             QVERIFY2(desktop.property(dialog, u"_NET_WM_STATE"_s).contains(skip), qPrintable(title));
             QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), dialog, 10000);
 
-            desktop.tool(u"xdotool"_s, {u"windowminimize"_s, u"--sync"_s, dialog});
-            QTRY_VERIFY_WITH_TIMEOUT(desktop.property(dialog, u"WM_STATE"_s).contains(u"Iconic"_s), 10000);
-            choose();
-            QTRY_VERIFY_WITH_TIMEOUT(desktop.property(dialog, u"WM_STATE"_s).contains(u"Normal"_s), 10000);
-            QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), dialog, 10000);
-            QCOMPARE(desktop.window(title), dialog); // the same dialog, not a second one
-            QVERIFY2(desktop.property(dialog, u"_NET_WM_STATE"_s).contains(skip), qPrintable(title));
+            // On Windows a dialog with no minimize box cannot be minimized, and Wine does
+            // not tell the program when a window manager iconifies one anyway.
+            if (!VirtualDesktop::underWine()) {
+                desktop.tool(u"xdotool"_s, {u"windowminimize"_s, u"--sync"_s, dialog});
+                QTRY_VERIFY_WITH_TIMEOUT(desktop.property(dialog, u"WM_STATE"_s).contains(u"Iconic"_s), 10000);
+                choose();
+                QTRY_VERIFY_WITH_TIMEOUT(desktop.property(dialog, u"WM_STATE"_s).contains(u"Normal"_s), 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), dialog, 10000);
+                QCOMPARE(desktop.window(title), dialog); // the same dialog, not a second one
+                QVERIFY2(desktop.property(dialog, u"_NET_WM_STATE"_s).contains(skip), qPrintable(title));
+            }
 
             desktop.keys({u"Escape"_s});
             QTRY_VERIFY_WITH_TIMEOUT(desktop.window(title).isEmpty(), 10000);
@@ -188,6 +192,8 @@ private Q_SLOTS:
     // the desktop still tells its windows by their class, as the launcher names it.
     void emptyArgumentVector()
     {
+        if (VirtualDesktop::underWine())
+            QSKIP("A Windows program gets its command line as one string, which Wine builds; its windows' class is Wine's");
         start();
         const QString named = desktop.property(frame, u"WM_CLASS"_s);
         end();

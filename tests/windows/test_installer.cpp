@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -65,9 +67,14 @@ class TestInstaller : public QObject {
         const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(exported.readAll().constData()),
                                                 exported.size() / 2);
         exported.remove();
+        // Not counted: the keys Wine itself makes as programs run, and the folder key of
+        // the installed-apps list, which Windows has whether or not anything is listed.
+        static const QStringList wines{u"[HKEY_CURRENT_USER\\Software\\Wine\\"_s, u"[HKEY_CURRENT_USER\\Console"_s};
+        const QString appsList = u"[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall]"_s;
         QSet<QString> keys;
         for (const QString& line : text.split(u"\r\n"_s))
-            if (line.startsWith(u'['))
+            if (line.startsWith(u'[') && line != appsList
+                && std::none_of(wines.begin(), wines.end(), [&](const QString& w) { return line.startsWith(w); }))
                 keys.insert(line);
         return keys;
     }
