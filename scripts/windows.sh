@@ -182,6 +182,6 @@ export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtm
 trap 'wineserver -k 2> /dev/null; kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
 for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$scratch/display")" XDG_RUNTIME_DIR=$scratch
-wineboot -i 2> /dev/null && wineserver -p   # the prefix made, and Wine kept running between runs
+mkdir -p "$WINEPREFIX" && wineserver -p && wineboot -i 2> /dev/null   # Wine kept running between runs; the prefix made
 echo "Machine: $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg); $(wine --version)"
 build-windows-tests/bench/bench_startup_wine "$build/bench/bench_bare_frame.exe" "$exe" "${2:-30}"
