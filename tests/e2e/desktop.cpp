@@ -207,9 +207,7 @@ void VirtualDesktop::type(const QString& text) const
 
 QString VirtualDesktop::clipboard() const
 {
-    // Asked while the program is changing the clipboard, Wine may not answer until the
-    // reader gives up, and holds the program meanwhile: give up soon, and ask again.
-    return output(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s}, 1000);
+    return output(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s});
 }
 
 QString VirtualDesktop::frameWindow() const
