@@ -85,7 +85,7 @@ fi
 build_qt() {
   local started=$SECONDS work=$cache/qt-build-$options_hash
   echo "== Building Qt $qt_version for Windows (static) into $qt_prefix =="
-  echo "   (about 30 minutes on two cores, once; later runs reuse it)"
+  echo "   (about 15 minutes on two free cores, once; later runs reuse it)"
   rm -rf "$work" && mkdir -p "$work"
   if ! (cd "$work" && apt-get source -qq --only-source "qt6-base=$qt_version" > /dev/null 2>&1); then
     # The system's own archive, as a source entry, when the machine has none.
