@@ -213,9 +213,16 @@ QString VirtualDesktop::clipboard() const
 QString VirtualDesktop::frameWindow() const
 {
     // Wine starts its own processes with the first program on a display: far slower.
-    return tool(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Citandro"_s},
-                underWine() ? 180000 : 20000)
-        .section(u'\n', 0, 0);
+    // Asked again and again rather than once with --sync: under Wine a single search
+    // has once waited out all its time while the frame came up (it was there later).
+    const QDeadlineTimer deadline(underWine() ? 180000 : 20000);
+    do {
+        const QString found = tool(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Citandro"_s});
+        if (!found.isEmpty())
+            return found.section(u'\n', 0, 0);
+        QThread::msleep(250);
+    } while (!deadline.hasExpired());
+    return {};
 }
 
 QString VirtualDesktop::windowName(const QString& id) const
@@ -296,6 +303,10 @@ QString VirtualDesktop::startProgram(QProcess& program, const QStringList& argum
     const QString frame = frameWindow();
     if (!frame.isEmpty())
         focus(frame);
+    else // what there was instead, for whoever reads the failure
+        qWarning("no frame; the windows shown: %s; the program said: %s",
+                 qPrintable(tool(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"."_s, u"getwindowname"_s, u"%@"_s})),
+                 qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
     return frame;
 }
 
