@@ -32,21 +32,7 @@ const QString caption = u"Cómo citar en el cuerpo del trabajo"_s;
 class TestGuide : public FrameTest {
     Q_OBJECT
 
-    QMdiArea* area() const { return frame->mdiArea(); }
-
-    QWidget* choose()
-    {
-        chooseEntry(u"mnuCuerpo"_s);
-        return frame->registry().find(u"frmCuerpo"_s);
-    }
-
-    QMdiSubWindow* subWindowOf(QWidget* guide) const
-    {
-        for (QMdiSubWindow* sub : area()->subWindowList())
-            if (sub->isAncestorOf(guide))
-                return sub;
-        return nullptr;
-    }
+    QWidget* choose() { return FrameTest::choose(u"frmCuerpo"_s); }
 
 private Q_SLOTS:
     void lines_data()

@@ -28,13 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Which menu entry shows which dialog.
-const QHash<QString, QString> entries = {
-    {u"frmAbout"_s, u"mnuQuees"_s},
-    {u"frmAdvert"_s, u"mnuAdvertencias"_s},
-    {u"frmCreditos"_s, u"mnuCreditos"_s},
-};
-
 const QString creditsText =
     u"Para elaborar este programa se consultaron los siguientes documentos: "
     u"Ashgrove University Library. (2001). Guía de estilo APA (5a. ed.). Consultado en diciembre 12, 2001 en "
@@ -54,12 +47,6 @@ QImage image(const QPixmap& pixmap)
 
 class TestHelpDialogs : public FrameTest {
     Q_OBJECT
-
-    QWidget* choose(const QString& dialog)
-    {
-        chooseEntry(entries.value(dialog));
-        return frame->registry().find(dialog);
-    }
 
     static int openCopies(const QString& name)
     {
@@ -357,9 +344,9 @@ private Q_SLOTS:
     // ever listed among the frame's windows.
     void openTogether()
     {
-        for (const QString& d : entries.keys())
+        for (const QString& d : dialogs())
             QVERIFY(choose(d));
-        for (const QString& d : entries.keys())
+        for (const QString& d : dialogs())
             QCOMPARE(openCopies(d), 1);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 

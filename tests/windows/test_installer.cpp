@@ -5,6 +5,7 @@
 // it, and the entry of the installed-apps list; the uninstaller, run as that entry says,
 // takes every file, folder and registry key away again.
 #include "e2e/desktop.h"
+#include "e2e/menuroute.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -158,7 +159,7 @@ private Q_SLOTS:
         QVERIFY2(!frame.isEmpty(), "the program never appeared");
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 20000);
         desktop.focus(frame);
-        desktop.keys({u"alt+a"_s, u"s"_s}); // Archivo > Salir
+        desktop.keys(menuroute::salir());
         QTRY_VERIFY_WITH_TIMEOUT(desktop.window(u"Citandro - \\[Portada\\]"_s).isEmpty(), 60000);
     }
 

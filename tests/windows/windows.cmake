@@ -11,8 +11,9 @@ if(NOT CITANDRO_WINE OR NOT CITANDRO_WINDRES_64)
 endif()
 set(wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 
-add_library(citandro_e2e_wine STATIC e2e/desktop.cpp)
-target_link_libraries(citandro_e2e_wine PUBLIC Qt6::Core)
+# The end-to-end harness with the Wine launcher: the same tests, citandro.exe under Wine.
+add_library(citandro_e2e_wine STATIC e2e/launch_wine.cpp)
+target_link_libraries(citandro_e2e_wine PUBLIC citandro_e2e_harness)
 set(wine_definitions CITANDRO_EXECUTABLE="${CITANDRO_WINDOWS_PROGRAM}" CITANDRO_WINE_PREFIX="${wine_prefix}")
 target_compile_definitions(citandro_e2e_wine PRIVATE ${wine_definitions})
 
