@@ -290,8 +290,11 @@ QString TestOrca::startScreenReader()
         || speechDispatcher.state() == QProcess::NotRunning)
         return u"speech-dispatcher did not start: "_s + readAll(speechOutput);
 
-    // Orca refuses to start while another Orca runs for this user (another run of this
-    // test, or the user's own screen reader): wait a while for it to end.
+    // Orca refuses to start while another process named orca runs for this user (it
+    // asks pgrep). This one runs as python3 with Orca's script, so that the English and
+    // the Spanish run, each in a session, a bus, a speech server and settings of their
+    // own, can go side by side; the user's own screen reader, if it runs, still counts:
+    // wait a while for it to end.
     const auto otherOrca = [] {
         QProcess pgrep;
         pgrep.start(u"pgrep"_s, {u"-u"_s, QString::number(getuid()), u"-x"_s, u"orca"_s});
@@ -312,7 +315,8 @@ QString TestOrca::startScreenReader()
                    "import orca.settings\norca.settings.enableKeyEcho = False\n"))
         return u"Orca's settings folder cannot be written"_s;
     const QString orcaOutput = scratch.filePath(u"orca.out"_s);
-    startLogged(orca, env, orcaOutput, u"orca"_s, {u"--debug-file="_s + log, u"-u"_s, settings});
+    startLogged(orca, env, orcaOutput, u"/usr/bin/python3"_s,
+                {QStandardPaths::findExecutable(u"orca"_s), u"--debug-file="_s + log, u"-u"_s, settings});
     // Ready once it has said it is on ("Screen reader on.", in its language).
     const auto spoken = [&] {
         readLog();
