@@ -159,11 +159,11 @@ class TestOrca : public QObject {
 
     // Presses keys (xdotool key names) and returns what Orca said about them, once it
     // has said what is expected.
-    Step press(const QStringList& keys, const QStringList& expected)
+    Step press(const QStringList& keys, const QStringList& expected, int timeoutMs = 60000)
     {
         quiet();
         desktop.keys(keys);
-        return {keys.join(u' '), takeSpeech(expected)};
+        return {keys.join(u' '), takeSpeech(expected, timeoutMs)};
     }
 
     // The menu route to a window, Alt held a moment around the menu bar's access key, so
@@ -290,18 +290,18 @@ QString TestOrca::startScreenReader()
         || speechDispatcher.state() == QProcess::NotRunning)
         return u"speech-dispatcher did not start: "_s + readAll(speechOutput);
 
-    // Orca refuses to start while another process named orca runs for this user (it
-    // asks pgrep). This one runs as python3 with Orca's script, so that the English and
-    // the Spanish run, each in a session, a bus, a speech server and settings of their
-    // own, can go side by side; the user's own screen reader, if it runs, still counts:
-    // wait a while for it to end.
-    const auto otherOrca = [] {
-        QProcess pgrep;
-        pgrep.start(u"pgrep"_s, {u"-u"_s, QString::number(getuid()), u"-x"_s, u"orca"_s});
-        return pgrep.waitForFinished() && pgrep.exitCode() == 0;
-    };
-    if (!waitUntil([&] { return !otherOrca(); }, 120000))
-        return u"another Orca runs for this user (pgrep -x orca)"_s;
+    // Orca will not start while another Orca runs for this user (it asks "pgrep -u UID
+    // -x orca"): one screen reader to a desktop. This one has a desktop of its own (its
+    // display, session bus, accessibility bus, speech server and settings), so another
+    // Orca, the other language's run beside it or anyone's elsewhere, is none of its
+    // business: Orca's pgrep answers that question with "none" and passes on the rest.
+    const QString bin = scratch.filePath(u"bin"_s);
+    if (!writeFile(bin + u"/pgrep"_s,
+                   "#!/bin/sh\n[ \"$*\" = \"-u $(id -u) -x orca\" ] && exit 1\nexec /usr/bin/pgrep \"$@\"\n")
+        || !QFile::setPermissions(bin + u"/pgrep"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return u"Orca's pgrep cannot be written"_s;
+    QProcessEnvironment orcaEnv = env;
+    orcaEnv.insert(u"PATH"_s, bin + u':' + env.value(u"PATH"_s));
 
     // Orca with its own (empty) settings folder, so no one's settings count and it asks
     // nothing; its debug log records every utterance.
@@ -315,8 +315,7 @@ QString TestOrca::startScreenReader()
                    "import orca.settings\norca.settings.enableKeyEcho = False\n"))
         return u"Orca's settings folder cannot be written"_s;
     const QString orcaOutput = scratch.filePath(u"orca.out"_s);
-    startLogged(orca, env, orcaOutput, u"/usr/bin/python3"_s,
-                {QStandardPaths::findExecutable(u"orca"_s), u"--debug-file="_s + log, u"-u"_s, settings});
+    startLogged(orca, orcaEnv, orcaOutput, u"orca"_s, {u"--debug-file="_s + log, u"-u"_s, settings});
     // Ready once it has said it is on ("Screen reader on.", in its language).
     const auto spoken = [&] {
         readLog();
@@ -386,7 +385,8 @@ void TestOrca::initTestCase()
 
     about << chooseMenu(u"frmAbout"_s, {u"Version "_s + QStringLiteral(CITANDRO_RELEASE)});
     qInfo().noquote() << u"\"Acerca de...\", LANG=%1: '%2'"_s.arg(lang, about.first().said.join(u"' / '"_s));
-    about << press({u"Tab"_s}, {}) << press({u"Tab"_s}, {});
+    // Shown, not checked: Tab from its one button may say nothing at all.
+    about << press({u"Tab"_s}, {}, 10000) << press({u"Tab"_s}, {}, 10000);
     for (const Step& step : std::as_const(about).mid(1))
         qInfo().noquote() << u"  %1: '%2'"_s.arg(step.keys, step.said.join(u"' / '"_s));
     desktop.keys({u"Escape"_s});
