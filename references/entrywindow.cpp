@@ -11,6 +11,8 @@
 #include "toolkit/contrast.h"
 #include "toolkit/failure.h"
 #include "toolkit/registry.h"
+#include "toolkit/design.h"
+#include "toolkit/fonts.h"
 #include "toolkit/units.h"
 
 #include <QEvent>
@@ -27,9 +29,7 @@ namespace references {
 
 namespace {
 
-constexpr quint32 red = 0x000000FF;      // &H000000FF&
-constexpr quint32 darkBlue = 0x00C00000; // &H00C00000&: red 0, green 0, blue 192
-constexpr qreal labelPoints = 9.75;
+constexpr qreal labelPoints = toolkit::design::textPoints;
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,
                   const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
@@ -65,7 +65,7 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
     for (qsizetype i = 0; i < kind.sections.size(); ++i) {
         captions.append(makeLabel(this, sectionName(i + 1), kind.sections[i].text, layout.sections[i],
                                   toolkit::arial(labelPoints)));
-        m_tinted.append({captions.last(), darkBlue});
+        m_tinted.append({captions.last(), toolkit::colours::darkBlue});
     }
 
     QWidget* previous = nullptr;
@@ -111,7 +111,7 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
     for (qsizetype i = 0; i < kind.notes.size(); ++i) {
         const Note& n = kind.notes[i];
         const Qt::Alignment align = (n.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-        m_tinted.append({makeLabel(this, n.name, n.text, layout.notes[i], noteFont, align), red});
+        m_tinted.append({makeLabel(this, n.name, n.text, layout.notes[i], noteFont, align), toolkit::colours::red});
     }
     applyColours();
 
@@ -137,7 +137,7 @@ void EntryWindow::applyColours()
     const QColor background = palette().color(backgroundRole());
     for (const auto& [label, designColour] : std::as_const(m_tinted)) {
         QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, toolkit::readableOn(toolkit::colour(designColour), background));
+        p.setColor(QPalette::WindowText, toolkit::readableOn(designColour.toColor(), background));
         label->setPalette(p);
     }
 }

@@ -12,9 +12,6 @@ namespace shell {
 
 namespace {
 
-constexpr quint32 white = 0x00FFFFFF;
-constexpr quint32 grey = 0x00808080;
-
 DialogDesign design()
 {
     return {
@@ -36,10 +33,7 @@ DialogDesign design()
              {255, 2160, 3750, 825}},
             {u"Label1"_s, u"Información sobre el autor: http://www.example.org/dorvanek"_s, {240, 3120, 5295, 255}},
         },
-        .lines = {
-            {u"Line1(0)"_s, 120, 5669, 2040, white, 2},
-            {u"Line1(1)"_s, 120, 5684, 2040, grey, 1}, // over the white line's upper row: etched
-        },
+        .lines = etchedLine(2040, {120, 5669}, {120, 5684}),
         .okButton = {4245, 2160, 1260, 345},
     };
 }

@@ -24,6 +24,14 @@ constexpr QPoint picturePlace{240, 240};       // twips
 constexpr int pictureBorder = 2;               // pixels: the sunken 3D border of a picture box
 } // namespace
 
+QList<DialogLine> etchedLine(int top, Span white, Span grey)
+{
+    return {
+        {u"Line1(0)"_s, white.left, white.right, top, toolkit::colours::white, 2},
+        {u"Line1(1)"_s, grey.left, grey.right, top, toolkit::colours::grey, 1},
+    };
+}
+
 HelpDialog::HelpDialog(const DialogDesign& design)
     : QDialog(nullptr) // not the frame's: closing the frame leaves the dialog open
     , m_lines(design.lines)
@@ -78,7 +86,7 @@ void HelpDialog::paintEvent(QPaintEvent* event)
     for (const DialogLine& line : std::as_const(m_lines)) {
         const int left = toolkit::pixels(line.left);
         const int right = toolkit::pixels(line.right);
-        painter.fillRect(QRect(left, toolkit::pixels(line.top), right - left, line.width), toolkit::colour(line.colour));
+        painter.fillRect(QRect(left, toolkit::pixels(line.top), right - left, line.width), line.colour.toColor());
     }
 }
 

@@ -6,7 +6,7 @@
 #include "toolkit/application.h"
 #include "toolkit/fieldaccessible.h"
 #include "toolkit/iconstyle.h"
-#include "toolkit/units.h"
+#include "toolkit/fonts.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -7,6 +7,8 @@
 #include "shell/blankwraplabel.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+#include "toolkit/colours.h"
+#include "toolkit/fonts.h"
 #include "toolkit/units.h"
 
 #include <QAccessible>
@@ -238,7 +240,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("below"); // and of the row under it
 
         const QColor grey(0x80, 0x80, 0x80), white(Qt::white), darkGrey(0x40, 0x40, 0x40);
-        const QColor windowText = toolkit::colour(0x80000008);
+        const QColor windowText = toolkit::colour(toolkit::SystemColour::WindowText);
         const QColor face = QApplication::palette().color(QPalette::Window);
         // The etched separators: a grey row over a white one.
         QTest::newRow("about separator") << u"frmAbout"_s << 2800 << 2040 << grey << white;
