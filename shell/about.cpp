@@ -48,11 +48,8 @@ About::About()
 
 void About::Form_Load()
 {
-    using toolkit::integerToText;
     setWindowTitle(u"About "_s + toolkit::title());
-    findChild<QLabel*>(u"lblVersion"_s)
-        ->setText(u"Version "_s + integerToText(toolkit::versionMajor()) + u'.' + integerToText(toolkit::versionMinor())
-                  + u'.' + integerToText(toolkit::versionRevision()));
+    findChild<QLabel*>(u"lblVersion"_s)->setText(u"Version "_s + toolkit::versionText());
     findChild<QLabel*>(u"lblTitle"_s)->setText(toolkit::title());
     // A screen reader opening the dialog says its name and its longer labels (Orca
     // leaves out those under three words): the name carries the title and the version.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/creditos.h"
 
-#include "shell/mainwindow.h"
+#include "toolkit/application.h"
 
 #include <QStringList>
 
@@ -56,7 +56,7 @@ DialogDesign design()
         .caption = u"Créditos"_s,
         .clientHeight = 4710,
         .picture = u":/icons/citandro-32.png"_s, // the main window's icon, also this dialog's window icon
-        .windowIcon = applicationIcon(),
+        .windowIcon = toolkit::applicationIcon(),
         .texts = {
             {u"lblTitle"_s, u"CRÉDITOS"_s, {2880, 240, 3885, 240}},
             {u"lblDescription"_s, creditsText(), {1440, 720, 3885, 2730}},

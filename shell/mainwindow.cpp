@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainwindow.h"
 
-#include "shell/windows.h"
+#include "shell/windowtable.h"
 #include "toolkit/application.h"
 #include "toolkit/arrange.h"
 #include "toolkit/failure.h"
@@ -32,14 +32,6 @@ constexpr int menuBarSlack = 80;   // pixels for the maximized child's buttons i
 constexpr int menuBarGrowth = 4;   // the menu bar grows a little when those buttons join it
 } // namespace
 
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) // the larger ones for high-DPI screens and taskbars
-        icon.addFile(u":/icons/citandro-%1.png"_s.arg(size), QSize(size, size));
-    return icon;
-}
-
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_area(new QMdiArea(this))
@@ -47,7 +39,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(toolkit::title());
-    setWindowIcon(applicationIcon());
+    setWindowIcon(toolkit::applicationIcon());
     setAttribute(Qt::WA_DeleteOnClose); // closing the frame unloads its children with it
 
     m_area->setObjectName(u"mdiClient"_s);

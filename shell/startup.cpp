@@ -39,9 +39,7 @@ bool displayAvailable()
 void configure(QApplication& app)
 {
     QApplication::setApplicationName(toolkit::title());
-    QApplication::setApplicationVersion(u"%1.%2.%3"_s.arg(toolkit::versionMajor())
-                                            .arg(toolkit::versionMinor())
-                                            .arg(toolkit::versionRevision()));
+    QApplication::setApplicationVersion(toolkit::versionText());
     QApplication::setDesktopFileName(toolkit::applicationId()); // windows match their launcher
 
     QApplication::setStyle(new toolkit::IconStyle); // the platform's style, its title-bar icons made once

@@ -7,6 +7,7 @@
 #include "shell/blankwraplabel.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+#include "toolkit/application.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/units.h"
@@ -147,7 +148,7 @@ private Q_SLOTS:
         QWidget* advert = choose(u"frmAdvert"_s);
         QCOMPARE(picture(advert), image(advert->windowIcon().pixmap(32)));
         QWidget* creditos = choose(u"frmCreditos"_s);
-        QCOMPARE(picture(creditos), image(shell::applicationIcon().pixmap(32)));
+        QCOMPARE(picture(creditos), image(toolkit::applicationIcon().pixmap(32)));
         QCOMPARE(image(creditos->windowIcon().pixmap(32)), image(frame->windowIcon().pixmap(32)));
         QWidget* about = choose(u"frmAbout"_s);
         QVERIFY(about->windowIcon().isNull());
