@@ -78,14 +78,9 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
         box->setMaxLength(std::numeric_limits<int>::max()); // no limit: a long paste stays whole
         box->setFont(toolkit::arial(labelPoints, false, f.italic));
         box->setGeometry(toolkit::pixels(layout.fields[i].box));
-        // Said with the field: its label, and its section. Screen readers take a labelled
-        // field's name from its label (Orca speaks the label's accessible name), so the
-        // label carries the same words; what it shows stays its own text.
-        box->setAccessibleName(spokenName(kind, i));
-        label->setAccessibleName(box->accessibleName());
+        toolkit::labelField(label, box, spokenName(kind, i)); // said with the field: its label, and its section
         if (f.italic)
             box->setAccessibleDescription(italicsDescription(kind)); // what the red note shows
-        label->setBuddy(box);
         if (previous)
             setTabOrder(previous, box);
         previous = box;

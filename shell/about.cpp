@@ -3,6 +3,7 @@
 #include "shell/about.h"
 
 #include "toolkit/application.h"
+#include "toolkit/captionaccessible.h"
 
 #include <QLabel>
 
@@ -51,9 +52,7 @@ void About::Form_Load()
     setWindowTitle(u"About "_s + toolkit::title());
     findChild<QLabel*>(u"lblVersion"_s)->setText(u"Version "_s + toolkit::versionText());
     findChild<QLabel*>(u"lblTitle"_s)->setText(toolkit::title());
-    // A screen reader opening the dialog says its name and its longer labels (Orca
-    // leaves out those under three words): the name carries the title and the version.
-    setAccessibleName(windowTitle() + u", "_s + findChild<QLabel*>(u"lblVersion"_s)->text());
+    toolkit::nameWithLabel(this, findChild<QLabel*>(u"lblVersion"_s)); // the version, said as the dialog opens
 }
 
 } // namespace shell

@@ -27,8 +27,7 @@ bool displayAvailable()
         std::fputs("citandro: no hay pantalla (DISPLAY no está definido).\n"
                    "citandro: no display found (DISPLAY is not set).\n"
                    "Run it in a desktop session, or under a virtual display (Debian package xvfb):\n"
-                   "    xvfb-run -a citandro          the installed program\n"
-                   "    xvfb-run -a build/citandro    built in a source folder by scripts/start.sh\n",
+                   "    xvfb-run -a citandro\n",
                    stderr);
         return false;
     }
