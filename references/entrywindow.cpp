@@ -111,6 +111,8 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
     applyColours();
 
     QPushButton* clear = makeButton(u"cmdBorrar"_s, u"Borrar"_s, layout.clearButton);
+    // "resutlado", so spelt on purpose: the button has always read so, and users and
+    // screen readers know it by these words. Not to be corrected.
     QPushButton* copy = makeButton(u"cmdCopiar"_s, u"Copiar resutlado al portapapeles"_s, layout.copyButton);
     QPushButton* exit = makeButton(u"cmdSalir"_s, u"Salir"_s, layout.exitButton);
 
