@@ -9,10 +9,10 @@
 #include "toolkit/captionaccessible.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/contrast.h"
-#include "toolkit/failure.h"
-#include "toolkit/registry.h"
 #include "toolkit/design.h"
+#include "toolkit/failure.h"
 #include "toolkit/fonts.h"
+#include "toolkit/registry.h"
 #include "toolkit/units.h"
 
 #include <QEvent>
@@ -134,7 +134,7 @@ void EntryWindow::applyColours()
     const QColor background = palette().color(backgroundRole());
     for (const auto& [label, designColour] : std::as_const(m_tinted)) {
         QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, toolkit::readableOn(designColour.toColor(), background));
+        p.setColor(QPalette::WindowText, toolkit::readableOn(toolkit::colour(designColour), background));
         label->setPalette(p);
     }
 }

@@ -12,7 +12,6 @@ namespace shell {
 
 namespace {
 
-
 // The guides consulted, each written as a reference: author, year, title, then when
 // and where it was read. The last one names neither author nor year.
 struct Consulted {

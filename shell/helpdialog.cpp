@@ -86,7 +86,7 @@ void HelpDialog::paintEvent(QPaintEvent* event)
     for (const DialogLine& line : std::as_const(m_lines)) {
         const int left = toolkit::pixels(line.left);
         const int right = toolkit::pixels(line.right);
-        painter.fillRect(QRect(left, toolkit::pixels(line.top), right - left, line.width), line.colour.toColor());
+        painter.fillRect(QRect(left, toolkit::pixels(line.top), right - left, line.width), toolkit::colour(line.colour));
     }
 }
 

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the three help dialogs (About, Warnings, Credits) share: a fixed, modeless
-// top-level window that stays open when the frame closes, an icon picture at the top left, labels of fixed
-// text, horizontal lines drawn on the dialog, and "OK", which is both the default and
-// the cancel button, so Enter and Esc close the dialog wherever the focus is.
+// top-level window that stays open when the frame closes, an icon picture at the top
+// left, labels of fixed text, horizontal lines drawn on the dialog, and "OK", which is
+// both the default and the cancel button, so Enter and Esc close the dialog wherever
+// the focus is.
 #pragma once
 
 #include "toolkit/colours.h"

@@ -5,9 +5,9 @@
 #include "shell/windowtable.h"
 #include "toolkit/application.h"
 #include "toolkit/arrange.h"
-#include "toolkit/failure.h"
 #include "toolkit/colours.h"
 #include "toolkit/design.h"
+#include "toolkit/failure.h"
 #include "toolkit/units.h"
 
 #include <QHash>

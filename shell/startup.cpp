@@ -5,8 +5,8 @@
 #include "shell/mainwindow.h"
 #include "toolkit/application.h"
 #include "toolkit/fieldaccessible.h"
-#include "toolkit/iconstyle.h"
 #include "toolkit/fonts.h"
+#include "toolkit/iconstyle.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -22,11 +22,12 @@ QColor systemColour(SystemColour which)
 
 } // namespace
 
-QColor DesignColour::toColor() const
+QColor colour(DesignColour designColour)
 {
-    if (m_system)
-        return systemColour(SystemColour(m_value));
-    return QColor(int(m_value & 0xFFu), int((m_value >> 8) & 0xFFu), int((m_value >> 16) & 0xFFu));
+    const quint32 value = designColour.m_value;
+    if (designColour.m_system)
+        return systemColour(SystemColour(value));
+    return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
 }
 
 } // namespace toolkit

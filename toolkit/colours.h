@@ -23,7 +23,8 @@ public:
     constexpr DesignColour(SystemColour system) : m_system(true), m_value(quint32(system)) {}
     static constexpr DesignColour fixed(quint32 bgr) { return DesignColour(false, bgr & 0xFFFFFFu); }
 
-    QColor toColor() const;
+    // The colour to draw with; a system colour as the current palette has it.
+    friend QColor colour(DesignColour designColour);
 
 private:
     constexpr DesignColour(bool system, quint32 value) : m_system(system), m_value(value) {}
@@ -32,7 +33,7 @@ private:
     quint32 m_value;
 };
 
-inline QColor colour(DesignColour designColour) { return designColour.toColor(); }
+QColor colour(DesignColour designColour);
 
 // The fixed colours of the design.
 namespace colours {

@@ -98,7 +98,7 @@ private Q_SLOTS:
         QTest::newRow("frmCreditos") << u"frmCreditos"_s << u"Créditos"_s << 4710 << QRect(4080, 4080, 1260, 345);
     }
 
-    // A modeless top-level dialog without owner, of fixed size, with a close box only.
+    // A modeless top-level dialog, not the frame's, of fixed size, with a close box only.
     void window()
     {
         QFETCH(QString, dialog);
