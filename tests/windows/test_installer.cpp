@@ -5,6 +5,7 @@
 // it, and the entry of the installed-apps list; the uninstaller, run as that entry says,
 // takes every file, folder and registry key away again.
 #include "e2e/desktop.h"
+#include "toolkit/application.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -128,7 +129,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("value"); // %1 stands for the installation folder
         QTest::newRow("DisplayName") << u"Citandro"_s;
-        QTest::newRow("DisplayVersion") << u"1.1.28"_s;
+        QTest::newRow("DisplayVersion") << toolkit::versionText();
         QTest::newRow("Publisher") << u"The Citandro developers"_s;
         QTest::newRow("DisplayIcon") << u"%1\\citandro.exe,0"_s;
         QTest::newRow("InstallLocation") << u"%1"_s;
