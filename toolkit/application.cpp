@@ -4,26 +4,44 @@
 
 #include "version.h"
 
+#include <QApplication>
 #include <QLibraryInfo>
+
+using namespace Qt::StringLiterals;
 
 namespace toolkit {
 
 QString title() { return QStringLiteral(CITANDRO_TITLE); }
 QString applicationId() { return QStringLiteral(CITANDRO_APP_ID); }
-int versionMajor() { return CITANDRO_VERSION_MAJOR; }
-int versionMinor() { return CITANDRO_VERSION_MINOR; }
-int versionRevision() { return CITANDRO_VERSION_REVISION; }
-QString integerToText(int value) { return QString::number(value); }
+
+QString versionText()
+{
+    return u"%1.%2.%3"_s.arg(CITANDRO_VERSION_MAJOR).arg(CITANDRO_VERSION_MINOR).arg(CITANDRO_VERSION_REVISION);
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) // the larger ones for high-DPI screens and taskbars
+        icon.addFile(u":/icons/citandro-%1.png"_s.arg(size), QSize(size, size));
+    return icon;
+}
 
 QString qtTranslationsFolder()
 {
 #ifdef Q_OS_WIN
     // The portable program carries qtbase_es.qm in its resources (CMakeLists.txt):
     // a Windows PC has no Qt of its own to take it from.
-    return QStringLiteral(":/translations");
+    return u":/translations"_s;
 #else
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath); // the system's Qt
 #endif
+}
+
+void end()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
 }
 
 } // namespace toolkit

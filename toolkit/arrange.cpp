@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/arrange.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -82,12 +82,6 @@ void arrange(QMdiArea* area, Arrangement how)
         cascade(area, space);
     else
         tileHorizontally(area, space);
-}
-
-void end()
-{
-    QApplication::closeAllWindows();
-    QCoreApplication::exit(0);
 }
 
 } // namespace toolkit

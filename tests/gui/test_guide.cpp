@@ -5,6 +5,8 @@
 #include "frametest.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+#include "toolkit/colours.h"
+#include "toolkit/fonts.h"
 #include "toolkit/units.h"
 
 #include <QAbstractButton>
@@ -97,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         QVERIFY(!(label->textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard)));
         QVERIFY(label->autoFillBackground());
-        QCOMPARE(label->palette().color(QPalette::Window), toolkit::colour(0x80000009));
+        QCOMPARE(label->palette().color(QPalette::Window), toolkit::colour(toolkit::SystemColour::CaptionText));
     }
 
     // The details that are easy to "correct" by mistake.

@@ -7,6 +7,9 @@
 #include "shell/blankwraplabel.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+#include "toolkit/application.h"
+#include "toolkit/colours.h"
+#include "toolkit/fonts.h"
 #include "toolkit/units.h"
 
 #include <QAccessible>
@@ -82,7 +85,7 @@ private Q_SLOTS:
         QTest::newRow("frmCreditos") << u"frmCreditos"_s << u"Créditos"_s << 4710 << QRect(4080, 4080, 1260, 345);
     }
 
-    // A modeless top-level dialog without owner, of fixed size, with a close box only.
+    // A modeless top-level dialog, not the frame's, of fixed size, with a close box only.
     void window()
     {
         QFETCH(QString, dialog);
@@ -132,7 +135,7 @@ private Q_SLOTS:
         QWidget* advert = choose(u"frmAdvert"_s);
         QCOMPARE(picture(advert), image(advert->windowIcon().pixmap(32)));
         QWidget* creditos = choose(u"frmCreditos"_s);
-        QCOMPARE(picture(creditos), image(shell::applicationIcon().pixmap(32)));
+        QCOMPARE(picture(creditos), image(toolkit::applicationIcon().pixmap(32)));
         QCOMPARE(image(creditos->windowIcon().pixmap(32)), image(frame->windowIcon().pixmap(32)));
         QWidget* about = choose(u"frmAbout"_s);
         QVERIFY(about->windowIcon().isNull());
@@ -225,7 +228,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("below"); // and of the row under it
 
         const QColor grey(0x80, 0x80, 0x80), white(Qt::white), darkGrey(0x40, 0x40, 0x40);
-        const QColor windowText = toolkit::colour(0x80000008);
+        const QColor windowText = toolkit::colour(toolkit::SystemColour::WindowText);
         const QColor face = QApplication::palette().color(QPalette::Window);
         // The etched separators: a grey row over a white one.
         QTest::newRow("about separator") << u"frmAbout"_s << 2800 << 2040 << grey << white;

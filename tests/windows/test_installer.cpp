@@ -6,6 +6,7 @@
 // takes every file, folder and registry key away again.
 #include "e2e/desktop.h"
 #include "e2e/menuroute.h"
+#include "toolkit/application.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -129,7 +130,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("value"); // %1 stands for the installation folder
         QTest::newRow("DisplayName") << u"Citandro"_s;
-        QTest::newRow("DisplayVersion") << u"1.1.28"_s;
+        QTest::newRow("DisplayVersion") << toolkit::versionText();
         QTest::newRow("Publisher") << u"The Citandro developers"_s;
         QTest::newRow("DisplayIcon") << u"%1\\citandro.exe,0"_s;
         QTest::newRow("InstallLocation") << u"%1"_s;
