@@ -223,6 +223,7 @@ private Q_SLOTS:
         QTest::newRow("summary, in Spanish")
             << u"<summary xml:lang=\"es\">Guía para la elaboración de referencias bibliográficas</summary>"_s << true;
         QTest::newRow("description, in Spanish") << u"<p xml:lang=\"es\">"_s << true;
+        QTest::newRow("developer") << u"<name>The Citandro developers</name>"_s << true;
         QTest::newRow("no address the project cannot back") << u"<url"_s << false;
     }
 
@@ -261,10 +262,11 @@ private Q_SLOTS:
     // the program uses without linking it.
     void dependencies_data()
     {
-        QTest::addColumn<QString>("dependency");
-        for (const char* name : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins", "fonts-liberation2",
-                                 "qt6-translations-l10n"})
+        QTest::addColumn<QString>("dependency"); // a package's name, or a whole clause with its alternatives
+        for (const char* name : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins", "qt6-translations-l10n"})
             QTest::newRow(name) << QString::fromLatin1(name);
+        // Liberation Sans 2: its name from Debian 13 on, or on Debian 12.
+        QTest::newRow("fonts-liberation2") << u"fonts-liberation (>= 1:2) | fonts-liberation2"_s;
     }
 
     void dependencies()
@@ -274,7 +276,7 @@ private Q_SLOTS:
         QVERIFY(depends.ok);
         QStringList names;
         for (const QString& d : depends.output.split(u',', Qt::SkipEmptyParts))
-            names << d.trimmed().section(u' ', 0, 0);
+            names << d.trimmed() << d.trimmed().section(u' ', 0, 0);
         QVERIFY2(names.contains(dependency), qPrintable(depends.output));
     }
 };
