@@ -15,6 +15,7 @@
 import glob
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -56,7 +57,7 @@ def screenshot(path):
         shots = glob.glob(os.path.join(folder, "*.png"))
         if len(shots) != 1:
             raise SystemExit("atspi_drive: weston-screenshooter saved no picture")
-        os.replace(shots[0], path)
+        shutil.move(shots[0], path)  # the folder may be on another file system
 
 
 def main():
