@@ -11,6 +11,8 @@
 
 namespace {
 
+char* const noArguments[] = {nullptr};
+
 class NativeLauncher : public Launcher {
 public:
     void start(QProcess& program, const QStringList& arguments, ArgumentVector argv) const override
@@ -27,8 +29,10 @@ public:
         environment.push_back(nullptr);
         if (argv == NoArgumentVector)
             program.setChildProcessModifier([&] {
-                char* none[] = {nullptr};
-                ::execve(path.constData(), none, environment.data());
+                // No array on this frame: the child may share the parent's memory until
+                // it runs the program (vfork), and AddressSanitizer would leave the
+                // frame's guard marks in the parent's stack behind it.
+                ::execve(path.constData(), noArguments, environment.data());
                 ::_exit(127);
             });
         program.start(QFile::decodeName(path), arguments);
