@@ -66,8 +66,13 @@ public:
     virtual void keys(const QStringList& names) const = 0;
     // Types text, letters beyond ASCII included.
     virtual void type(const QString& text) const = 0;
+    // Takes the clipboard over, as another program would, just before the program
+    // under test copies: what that program copies is then told apart from what was
+    // there, and the clipboard is not read while the program is still taking it over.
+    virtual void takeClipboard() const = 0;
     // What the clipboard holds as text, blanks at either end kept; empty if nothing
-    // could be read.
+    // could be read. After takeClipboard(), the text it was taken over with, unasked,
+    // until a program has taken it over in turn.
     virtual QString clipboard() const = 0;
     // The top-level windows by id: the first visible one whose title starts with
     // `prefix` (waited for up to `timeoutMs`; empty if none came), a window's title once

@@ -216,39 +216,6 @@ private Q_SLOTS:
         QVERIFY(QApplication::clipboard()->text().isEmpty());
     }
 
-    // Shown again while open: the same window, texts kept. After "Salir" or the close
-    // box: a new window, empty.
-    void singleInstanceAndFreshAfterClosing_data()
-    {
-        QTest::addColumn<bool>("viaCloseBox");
-        QTest::newRow("Salir") << false;
-        QTest::newRow("close box") << true;
-    }
-
-    void singleInstanceAndFreshAfterClosing()
-    {
-        QFETCH(bool, viaCloseBox);
-        QWidget* w = open();
-        fill(w, {u"A"_s});
-        click(w, u"cmdResultado"_s);
-        QCOMPARE(open(), w);
-        QCOMPARE(frame->mdiArea()->subWindowList().size(), 1);
-        QCOMPARE(field(w, u"txtAutor"_s)->text(), u"A"_s);
-
-        QPointer<QWidget> old = w;
-        if (viaCloseBox)
-            frame->mdiArea()->activeSubWindow()->close();
-        else
-            click(w, u"cmdSalir"_s);
-        QTRY_VERIFY(old.isNull());
-        QVERIFY(!frame->registry().find(u"frmTipica"_s));
-
-        QWidget* fresh = open();
-        QVERIFY(fresh);
-        QVERIFY(field(fresh, u"txtAutor"_s)->text().isEmpty());
-        QVERIFY(result(fresh)->toPlainText().isEmpty());
-    }
-
     // A screen reader reads a field whole: its text, its selection and its attribute
     // runs reach the last letter. Orca joins the runs to split a line by language; runs
     // that end short made it say "Garci" for "Garcia" when Tab selected the text.

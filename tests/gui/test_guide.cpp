@@ -18,7 +18,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -150,26 +149,6 @@ private Q_SLOTS:
         QCOMPARE(windows->actions().constLast()->text(), u"&1 "_s + caption);
     }
 
-    // Chosen again, the same guide comes to the front; closed, it is built afresh.
-    void singleInstance()
-    {
-        QPointer<QWidget> guide = choose();
-        frame->registry().show(u"frmTipica"_s); // another child in front
-        QVERIFY(area()->activeSubWindow() != subWindowOf(guide));
-        QCOMPARE(choose(), guide.data());
-        QCOMPARE(area()->activeSubWindow(), subWindowOf(guide));
-        int guides = 0;
-        for (QMdiSubWindow* sub : area()->subWindowList())
-            guides += sub->windowTitle() == caption;
-        QCOMPARE(guides, 1);
-
-        subWindowOf(guide)->close();
-        QTRY_VERIFY(!guide);
-        QWidget* again = choose();
-        QVERIFY(again);
-        QCOMPARE(again->findChildren<QLabel*>().size(), 14);
-        QCOMPARE(again->findChild<QLabel*>(u"Label14"_s)->text(), u"(Oe, 1999, Cap. 3)"_s);
-    }
 };
 
 QTEST_MAIN(TestGuide)

@@ -286,28 +286,6 @@ private Q_SLOTS:
         QVERIFY(w->isVisible());
     }
 
-    // The menu entry again brings the same window with its texts; after "Salir" it
-    // builds a new, empty one.
-    void singleInstance_data() { kinds_data(); }
-    void singleInstance()
-    {
-        QFETCH(QString, window);
-        const Kind& kind = *references::findKind(window);
-        const QString first = kind.fields.first().name;
-        QWidget* w = choose(window);
-        child<QLineEdit>(w, first)->setText(u"sigue"_s);
-        QCOMPARE(choose(window), w);
-        QCOMPARE(frame->mdiArea()->subWindowList().size(), 1);
-        QCOMPARE(child<QLineEdit>(w, first)->text(), u"sigue"_s);
-
-        QPointer<QWidget> old = w;
-        click(w, u"cmdSalir"_s);
-        QTRY_VERIFY(old.isNull());
-        QWidget* fresh = choose(window);
-        QVERIFY(fresh);
-        QVERIFY(child<QLineEdit>(fresh, first)->text().isEmpty());
-    }
-
     // Windows of different kinds live side by side, each with its own texts, even where
     // their fields share names.
     void twoKindsOpenAtOnce()

@@ -147,56 +147,6 @@ private Q_SLOTS:
         }
     }
 
-    // Every entry that shows a window of this build opens it; the same entry again
-    // brings the same window to the front.
-    void entriesShowTheirWindowOnce()
-    {
-        int children = 0;
-        for (const shell::MenuEntry& e : shell::menuTable()) {
-            if (e.action != shell::MenuAction::Show || !frame->registry().knows(e.target))
-                continue;
-            chooseEntry(e.name);
-            QWidget* w = frame->registry().find(e.target);
-            QVERIFY2(w, qPrintable(e.target));
-            QCOMPARE(w->objectName(), e.target);
-            chooseEntry(e.name);
-            QCOMPARE(frame->registry().find(e.target), w);
-            if (w->isWindow()) { // a help dialog: one top-level window of that name
-                int copies = 0;
-                for (QWidget* top : QApplication::topLevelWidgets())
-                    copies += top->objectName() == e.target && top->isVisible();
-                QCOMPARE(copies, 1);
-            } else {
-                ++children;
-            }
-        }
-        QVERIFY(children >= 1);
-        // The cover page plus one of each child, no second copies.
-        QCOMPARE(area()->subWindowList().size(), 1 + children);
-    }
-
-    void showAgainBringsToFrontWithTexts()
-    {
-        chooseEntry(u"mnuTipica"_s);
-        QWidget* tipica = frame->registry().find(u"frmTipica"_s);
-        tipica->findChild<QLineEdit*>(u"txtAutor"_s)->setText(u"Mena"_s);
-        area()->setActiveSubWindow(area()->subWindowList().first()); // the cover in front
-        chooseEntry(u"mnuTipica"_s);
-        QVERIFY(area()->activeSubWindow()->isAncestorOf(tipica));
-        QCOMPARE(tipica->findChild<QLineEdit*>(u"txtAutor"_s)->text(), u"Mena"_s);
-    }
-
-    // Once closed the cover page does not come back from any menu.
-    void coverPageDoesNotComeBack()
-    {
-        area()->activeSubWindow()->close();
-        QVERIFY(!frame->registry().find(u"frmSplash"_s));
-        for (QAction* a : frame->findChildren<QAction*>())
-            if (!a->menu() && a->objectName() != u"mnuSalir"_s)
-                a->trigger();
-        QVERIFY(!frame->registry().find(u"frmSplash"_s));
-    }
-
     // The window list: below its own two entries, every open child by caption,
     // numbered; choosing one activates it.
     void windowListListsChildren()

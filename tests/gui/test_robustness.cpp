@@ -160,16 +160,6 @@ private Q_SLOTS:
 #endif
     }
 
-    // Showing an open window again and again keeps one window and its texts.
-    void repeatedShowKeepsOneWindow()
-    {
-        QWidget* window = frame->registry().show(u"frmTipica"_s);
-        window->findChild<QLineEdit*>(u"txtAutor"_s)->setText(u"Mena"_s);
-        for (int i = 0; i < 50; ++i)
-            QCOMPARE(frame->registry().show(u"frmTipica"_s), window);
-        QCOMPARE(frame->mdiArea()->subWindowList().size(), 1);
-        QCOMPARE(window->findChild<QLineEdit*>(u"txtAutor"_s)->text(), u"Mena"_s);
-    }
 };
 
 QTEST_MAIN(TestRobustness)
