@@ -17,9 +17,9 @@ QString integerToText(int value) { return QString::number(value); }
 
 QString qtTranslationsFolder()
 {
-#ifdef Q_OS_WIN
-    // The portable program carries qtbase_es.qm in its resources (CMakeLists.txt):
-    // a Windows PC has no Qt of its own to take it from.
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+    // The portable program and the page carry qtbase_es.qm in their resources
+    // (CMakeLists.txt): a Windows PC or a browser has no Qt of its own to take it from.
     return QStringLiteral(":/translations");
 #else
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath); // the system's Qt

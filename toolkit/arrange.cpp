@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/arrange.h"
 
+#include "toolkit/page.h"
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -88,6 +90,7 @@ void end()
 {
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
+    programEnded();
 }
 
 } // namespace toolkit

@@ -12,7 +12,7 @@ enum class Arrangement { Cascade = 0, TileHorizontally = 1 };
 void arrange(QMdiArea* area, Arrangement how);
 
 // Closes every window, dialogs included, without asking, and leaves the event loop
-// with status 0.
+// with status 0; in a page, the page then says the program has ended.
 void end();
 
 } // namespace toolkit
