@@ -17,8 +17,8 @@ import sys
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import chromium  # noqa: E402  the tests' way of starting Chromium
 
 bare_dir, citandro_dir = sys.argv[1], sys.argv[2]
 runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
@@ -45,15 +45,7 @@ def serve(folder, port):
 def drawn_ms(url):
     # A first visit: a new browser on a new profile.
     with tempfile.TemporaryDirectory() as profile:
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
-                         "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-                         "--window-size=1024,768", "--no-first-run", "--disable-extensions",
-                         "--disable-background-networking", "--disable-component-update",
-                         "--user-data-dir=" + profile):
-            options.add_argument(argument)
-        driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        driver = chromium.start(profile)
         try:
             driver.get(url)
             for _ in range(1200):

@@ -7,7 +7,7 @@
 # JSON on standard output: {"ok": true, "value": ...} or {"ok": false, "error": "..."}.
 #   {"do": "open"}                      loads the page (the URL given on the command line)
 #   {"do": "keys", "keys": ["alt+l", "Tab", "space", "e", "Return"]}
-#   {"do": "type", "text": "Peña"}      each character as its own key press
+#   {"do": "type", "text": "Peña"}      each character pressed as a key
 #   {"do": "title"}                     the page's title (the frame's, while it runs)
 #   {"do": "clipboard"}                 the clipboard's text, through the Clipboard API
 #   {"do": "shown"}                     which of the page's parts shows (citandro, cargando, terminado...)
@@ -18,25 +18,13 @@
 import json
 import sys
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+import chromium
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 url, profile = sys.argv[1], sys.argv[2]
 
-options = webdriver.ChromeOptions()
-options.binary_location = "/usr/bin/chromium"
-for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
-                 # Qt draws through WebGL, which headless Chromium gives only in software.
-                 "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-                 "--window-size=1024,768", "--lang=es", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--disable-default-apps", "--disable-extensions",
-                 "--user-data-dir=" + profile):
-    options.add_argument(argument)
-options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+driver = chromium.start(profile, logs=True)
 driver.set_script_timeout(30)
 origin = "/".join(url.split("/")[:3])
 driver.execute_cdp_cmd("Browser.grantPermissions", {
@@ -105,8 +93,7 @@ def run(command):
         press(command["keys"])
         return None
     if what == "type":
-        for character in command["text"]:
-            ActionChains(driver).send_keys(character).pause(0.02).perform()
+        ActionChains(driver).send_keys(command["text"]).perform()
         return None
     if what == "title":
         return driver.title
