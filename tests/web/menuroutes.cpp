@@ -24,6 +24,22 @@ const shell::MenuEntry* entryNamed(const QString& name)
     return nullptr;
 }
 
+// How many menus of the menu bar lie from the first one with that access key to this one.
+int menusAfterFirstWithKey(const shell::MenuEntry& menu, QChar key)
+{
+    int first = -1, at = 0;
+    for (const shell::MenuEntry& e : shell::menuTable()) {
+        if (!e.parent.isEmpty())
+            continue;
+        if (first < 0 && accessKey(e.caption) == key)
+            first = at;
+        if (&e == &menu)
+            return at - first;
+        ++at;
+    }
+    return 0;
+}
+
 } // namespace
 
 QStringList keysFor(const QString& entryName)
@@ -49,7 +65,7 @@ QStringList keysFor(const QString& entryName)
         }
         const QString k(key);
         if (entry->parent.isEmpty())
-            keys << (rank == 0 ? QStringList{u"alt+"_s + k} : QStringList{u"alt"_s} + QStringList(rank, k));
+            keys << u"alt+"_s + k << QStringList(menusAfterFirstWithKey(*entry, key), u"Right"_s);
         else if (sharing == 1)
             keys << k;
         else

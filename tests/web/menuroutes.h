@@ -10,7 +10,9 @@ namespace menuroutes {
 
 // Alt with the menu bar's access key, then the entries' keys down the submenus. A key
 // that several entries of one menu share marks the next of them at each press, and
-// Return chooses; on the menu bar, after Alt alone, it opens the next menu that has it.
+// Return chooses. On the menu bar, Alt with a shared key opens the first menu that has
+// it, and Right moves on to the next menus: in Qt 6.4's WebAssembly platform, Alt alone
+// does not give the menu bar the keyboard as it does on a desktop.
 QStringList keysFor(const QString& entryName);
 
 // The entry that shows the window of that name ("frmTipica" -> "mnuTipica"); empty if none.
