@@ -102,5 +102,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CITANDRO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
+# Liberation Sans 2 is fonts-liberation from Debian 13 on (fonts-liberation2 is only its old
+# name there), fonts-liberation2 on Debian 12, whose fonts-liberation is the old version 1.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-liberation (>= 1:2) | fonts-liberation2, qt6-translations-l10n")
 include(CPack)

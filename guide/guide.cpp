@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guide/guide.h"
 
+#include "toolkit/colours.h"
+#include "toolkit/design.h"
+#include "toolkit/fonts.h"
 #include "toolkit/units.h"
 
 #include <QIcon>
@@ -49,17 +52,13 @@ constexpr Line lines[] = {
     {u"Label14", LineKind::Example, 5760, 6015, u"(Oe, 1999, Cap. 3)"},
 };
 
-constexpr int clientWidth = 7080; // twips, the size of the common entry window
-constexpr int clientHeight = 6915;
-constexpr int lineHeight = 255;   // one line of the platform's own face
-constexpr quint32 white = 0x00FFFFFF;
-constexpr quint32 captionText = 0x80000009; // system colour 9: white on the usual scheme
+constexpr int lineHeight = 255; // twips: one line of the platform's own face
 
 QFont fontOf(LineKind kind)
 {
     switch (kind) {
     case LineKind::Title: return toolkit::systemFont(12, true);
-    case LineKind::Group: return toolkit::systemFont(8.25, true);
+    case LineKind::Group: return toolkit::systemFont(toolkit::design::systemPoints, true);
     case LineKind::Example: break;
     }
     return toolkit::systemFont();
@@ -72,9 +71,9 @@ Guide::Guide(QWidget* parent)
 {
     setWindowTitle(u"Cómo citar en el cuerpo del trabajo"_s);
     setWindowIcon(QIcon(u":/icons/guide.png"_s));
-    resize(toolkit::pixels(clientWidth), toolkit::pixels(clientHeight));
+    resize(toolkit::pixels(toolkit::design::entryWindowSize)); // the common entry window's size
     QPalette background = palette();
-    background.setColor(QPalette::Window, toolkit::colour(white));
+    background.setColor(QPalette::Window, toolkit::colour(toolkit::colours::white));
     setPalette(background);
     setAutoFillBackground(true);
 
@@ -86,7 +85,7 @@ Guide::Guide(QWidget* parent)
         label->setFont(fontOf(line.kind));
         label->setAlignment((line.kind == LineKind::Title ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         QPalette own = label->palette();
-        own.setColor(QPalette::Window, toolkit::colour(captionText));
+        own.setColor(QPalette::Window, toolkit::colour(toolkit::SystemColour::CaptionText));
         label->setPalette(own);
         label->setAutoFillBackground(true);
 

@@ -79,6 +79,8 @@ QList<Kind> buildCatalogue()
         {
             .window = u"frmCorporativa"_s,
             .caption = u"Autoría Corporativa"_s,
+            // "Instituición", so spelt on purpose, unlike the label "Institución:" below: the
+            // heading has always read so. Not to be corrected.
             .heading = u"Instituición como autor"_s,
             .maximized = true,
             .fields = {

@@ -9,7 +9,9 @@
 #include "toolkit/captionaccessible.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/contrast.h"
+#include "toolkit/design.h"
 #include "toolkit/failure.h"
+#include "toolkit/fonts.h"
 #include "toolkit/registry.h"
 #include "toolkit/units.h"
 
@@ -27,9 +29,7 @@ namespace references {
 
 namespace {
 
-constexpr quint32 red = 0x000000FF;      // &H000000FF&
-constexpr quint32 darkBlue = 0x00C00000; // &H00C00000&: red 0, green 0, blue 192
-constexpr qreal labelPoints = 9.75;
+constexpr qreal labelPoints = toolkit::design::textPoints;
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,
                   const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
@@ -65,7 +65,7 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
     for (qsizetype i = 0; i < kind.sections.size(); ++i) {
         captions.append(makeLabel(this, sectionName(i + 1), kind.sections[i].text, layout.sections[i],
                                   toolkit::arial(labelPoints)));
-        m_tinted.append({captions.last(), darkBlue});
+        m_tinted.append({captions.last(), toolkit::colours::darkBlue});
     }
 
     QWidget* previous = nullptr;
@@ -78,14 +78,9 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
         box->setMaxLength(std::numeric_limits<int>::max()); // no limit: a long paste stays whole
         box->setFont(toolkit::arial(labelPoints, false, f.italic));
         box->setGeometry(toolkit::pixels(layout.fields[i].box));
-        // Said with the field: its label, and its section. Screen readers take a labelled
-        // field's name from its label (Orca speaks the label's accessible name), so the
-        // label carries the same words; what it shows stays its own text.
-        box->setAccessibleName(spokenName(kind, i));
-        label->setAccessibleName(box->accessibleName());
+        toolkit::labelField(label, box, spokenName(kind, i)); // said with the field: its label, and its section
         if (f.italic)
             box->setAccessibleDescription(italicsDescription(kind)); // what the red note shows
-        label->setBuddy(box);
         if (previous)
             setTabOrder(previous, box);
         previous = box;
@@ -111,11 +106,13 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
     for (qsizetype i = 0; i < kind.notes.size(); ++i) {
         const Note& n = kind.notes[i];
         const Qt::Alignment align = (n.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-        m_tinted.append({makeLabel(this, n.name, n.text, layout.notes[i], noteFont, align), red});
+        m_tinted.append({makeLabel(this, n.name, n.text, layout.notes[i], noteFont, align), toolkit::colours::red});
     }
     applyColours();
 
     QPushButton* clear = makeButton(u"cmdBorrar"_s, u"Borrar"_s, layout.clearButton);
+    // "resutlado", so spelt on purpose: the button has always read so, and users and
+    // screen readers know it by these words. Not to be corrected.
     QPushButton* copy = makeButton(u"cmdCopiar"_s, u"Copiar resutlado al portapapeles"_s, layout.copyButton);
     QPushButton* exit = makeButton(u"cmdSalir"_s, u"Salir"_s, layout.exitButton);
 

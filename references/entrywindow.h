@@ -5,6 +5,7 @@
 #pragma once
 
 #include "references/kind.h"
+#include "toolkit/colours.h"
 
 #include <QWidget>
 
@@ -40,7 +41,7 @@ private:
 
     struct Tinted {
         QLabel* label;
-        quint32 designColour;
+        toolkit::DesignColour designColour;
     };
     QList<Tinted> m_tinted;
 

@@ -3,6 +3,8 @@
 // A reference kind: everything one entry window is built from, written as data.
 #pragma once
 
+#include "toolkit/design.h"
+
 #include <QList>
 #include <QString>
 
@@ -60,8 +62,8 @@ struct Kind {
     QString caption;
     QString heading;
     bool maximized = false;
-    int width = 7080;  // client area
-    int height = 6915;
+    int width = toolkit::design::entryWindowSize.width(); // client area
+    int height = toolkit::design::entryWindowSize.height();
     QList<Field> fields; // in tab order, which is also top-to-bottom order
     QList<Note> notes;
     QList<Section> sections;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "references/resultbox.h"
 
+#include "toolkit/keyboard.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -119,16 +121,6 @@ constexpr auto exactFormat = "application/x-citandro-result"_L1;
 QString fromExact(const QByteArray& data)
 {
     return QString(reinterpret_cast<const QChar*>(data.constData()), data.size() / 2);
-}
-
-// What Qt takes for typing: text that comes with no modifier but Ctrl or Ctrl+Shift
-// (its shortcuts). Ctrl+Alt is how Windows reports AltGr, which types "@", "#" or "€"
-// on a Spanish keyboard.
-bool typing(const QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    return !event->text().isEmpty() && modifiers != Qt::ControlModifier &&
-           modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 } // namespace
@@ -265,7 +257,7 @@ void ResultBox::keyPressEvent(QKeyEvent* event)
             insertOverSelection(*this, u"\n"_s, Breaks::Typed);
             return;
         }
-        if (typing(event) && holdsBreak(event->text())) {
+        if (toolkit::typesText(event) && holdsBreak(event->text())) {
             insertOverSelection(*this, event->text(), Breaks::Typed);
             return;
         }

@@ -6,14 +6,22 @@
 #   scripts/install-deps.sh --tests  to build and run every test as well
 set -euo pipefail
 
+# Liberation Sans 2 is fonts-liberation2 on Debian 12 and Ubuntu 24.04, whose
+# fonts-liberation is the old version 1; from Debian 13 on it is fonts-liberation, and
+# fonts-liberation2 only a transitional name for it.
+liberation=fonts-liberation
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+case $codename in bookworm | bullseye | noble | jammy) liberation=fonts-liberation2 ;; esac
+
 packages=(
   cmake g++ make             # the build
   qt6-base-dev               # Qt 6 Widgets and Qt Test (brings moc, rcc and the xcb plugin)
   libxcb1-dev                # xcb: the desktop hints Qt has no call for (toolkit/taskbar.cpp)
   qt6-translations-l10n      # Qt's own texts in Spanish
-  fonts-liberation2          # Liberation Sans: the metrics of Arial
+  "$liberation"              # Liberation Sans: the metrics of Arial
   dpkg-dev                   # dpkg-buildflags: Debian's flags for a Release build;
                              # dpkg-shlibdeps: the Debian package's dependencies (cpack -G DEB)
+  file                       # cpack -G DEB tells the programs it strips and reads by it
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(

@@ -138,9 +138,9 @@ cmake -S . -B build-windows-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DB
   -DCITANDRO_WINDOWS_INSTALLER="${installer[0]}" > /dev/null
 if [[ $mode == --test ]]; then
   cmake --build build-windows-tests -j"$(nproc)" --target citandro_windows_tests > /dev/null
-  # Wine on Xvfb has, rarely, shown a program's first window only minutes late: a test
-  # that fails gets one more run, and the output keeps the failed one for reading.
-  (cd build-windows-tests && ctest -L windows --output-on-failure --repeat until-pass:2)
+  # They share one Wine prefix (a lock keeps them one at a time); the version record's
+  # test runs beside them.
+  (cd build-windows-tests && ctest -L windows --output-on-failure -j2)
   echo "== Windows tests built and run in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s =="
   exit 0
 fi

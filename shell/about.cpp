@@ -3,6 +3,7 @@
 #include "shell/about.h"
 
 #include "toolkit/application.h"
+#include "toolkit/captionaccessible.h"
 
 #include <QLabel>
 
@@ -11,9 +12,6 @@ using namespace Qt::StringLiterals;
 namespace shell {
 
 namespace {
-
-constexpr quint32 white = 0x00FFFFFF;
-constexpr quint32 grey = 0x00808080;
 
 DialogDesign design()
 {
@@ -36,10 +34,7 @@ DialogDesign design()
              {255, 2160, 3750, 825}},
             {u"Label1"_s, u"Información sobre el autor: http://www.example.org/dorvanek"_s, {240, 3120, 5295, 255}},
         },
-        .lines = {
-            {u"Line1(0)"_s, 120, 5669, 2040, white, 2},
-            {u"Line1(1)"_s, 120, 5684, 2040, grey, 1}, // over the white line's upper row: etched
-        },
+        .lines = etchedLine(2040, {120, 5669}, {120, 5684}),
         .okButton = {4245, 2160, 1260, 345},
     };
 }
@@ -54,15 +49,10 @@ About::About()
 
 void About::Form_Load()
 {
-    using toolkit::integerToText;
     setWindowTitle(u"About "_s + toolkit::title());
-    findChild<QLabel*>(u"lblVersion"_s)
-        ->setText(u"Version "_s + integerToText(toolkit::versionMajor()) + u'.' + integerToText(toolkit::versionMinor())
-                  + u'.' + integerToText(toolkit::versionRevision()));
+    findChild<QLabel*>(u"lblVersion"_s)->setText(u"Version "_s + toolkit::versionText());
     findChild<QLabel*>(u"lblTitle"_s)->setText(toolkit::title());
-    // A screen reader opening the dialog says its name and its longer labels (Orca
-    // leaves out those under three words): the name carries the title and the version.
-    setAccessibleName(windowTitle() + u", "_s + findChild<QLabel*>(u"lblVersion"_s)->text());
+    toolkit::nameWithLabel(this, findChild<QLabel*>(u"lblVersion"_s)); // the version, said as the dialog opens
 }
 
 } // namespace shell

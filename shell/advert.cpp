@@ -8,9 +8,6 @@ namespace shell {
 
 namespace {
 
-constexpr quint32 white = 0x00FFFFFF;
-constexpr quint32 grey = 0x00808080;
-
 DialogDesign design()
 {
     const QString warning = u":/icons/advert.png"_s;
@@ -29,10 +26,7 @@ DialogDesign design()
             {u"lblDisclaimer"_s, u"Para más información, consultar la página https://apastyle.apa.org/"_s,
              {255, 2880, 3270, 465}},
         },
-        .lines = {
-            {u"Line1(0)"_s, 105, 5654, 2640, white, 2},
-            {u"Line1(1)"_s, 90, 5654, 2640, grey, 1}, // over the white line's upper row: etched
-        },
+        .lines = etchedLine(2640, {105, 5654}, {90, 5654}),
         .okButton = {4080, 2880, 1260, 345},
     };
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/creditos.h"
 
-#include "shell/mainwindow.h"
+#include "toolkit/application.h"
 
 #include <QStringList>
 
@@ -11,11 +11,6 @@ using namespace Qt::StringLiterals;
 namespace shell {
 
 namespace {
-
-constexpr quint32 white = 0x00FFFFFF;
-constexpr quint32 grey = 0x00808080;
-constexpr quint32 darkGrey = 0x00404040;
-constexpr quint32 windowText = 0x80000008; // system colour 8
 
 // The guides consulted, each written as a reference: author, year, title, then when
 // and where it was read. The last one names neither author nor year.
@@ -60,17 +55,16 @@ DialogDesign design()
         .caption = u"Créditos"_s,
         .clientHeight = 4710,
         .picture = u":/icons/citandro-32.png"_s, // the main window's icon, also this dialog's window icon
-        .windowIcon = applicationIcon(),
+        .windowIcon = toolkit::applicationIcon(),
         .texts = {
             {u"lblTitle"_s, u"CRÉDITOS"_s, {2880, 240, 3885, 240}},
             {u"lblDescription"_s, creditsText(), {1440, 720, 3885, 2730}},
         },
-        .lines = {
-            {u"Line3"_s, 1440, 5400, 480, windowText},
-            {u"Line2"_s, 1440, 5400, 3840, darkGrey},
-            {u"Line1(0)"_s, 15, 5564, 0, white, 2},
-            {u"Line1(1)"_s, 0, 5564, 0, grey, 1}, // over the white line's upper row: etched
-        },
+        .lines = QList<DialogLine>{
+                     {u"Line3"_s, 1440, 5400, 480, toolkit::SystemColour::WindowText},
+                     {u"Line2"_s, 1440, 5400, 3840, toolkit::colours::darkGrey},
+                 }
+                 + etchedLine(0, {15, 5564}, {0, 5564}),
         .okButton = {4080, 4080, 1260, 345},
     };
 }

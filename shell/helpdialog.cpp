@@ -24,6 +24,14 @@ constexpr QPoint picturePlace{240, 240};       // twips
 constexpr int pictureBorder = 2;               // pixels: the sunken 3D border of a picture box
 } // namespace
 
+QList<DialogLine> etchedLine(int top, Span white, Span grey)
+{
+    return {
+        {u"Line1(0)"_s, white.left, white.right, top, toolkit::colours::white, 2},
+        {u"Line1(1)"_s, grey.left, grey.right, top, toolkit::colours::grey, 1},
+    };
+}
+
 HelpDialog::HelpDialog(const DialogDesign& design)
     : QDialog(nullptr) // not the frame's: closing the frame leaves the dialog open
     , m_lines(design.lines)

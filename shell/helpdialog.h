@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the three help dialogs (About, Warnings, Credits) share: a fixed, modeless
-// top-level window without owner, an icon picture at the top left, labels of fixed
-// text, horizontal lines drawn on the dialog, and "OK", which is both the default and
-// the cancel button, so Enter and Esc close the dialog wherever the focus is.
+// top-level window that stays open when the frame closes, an icon picture at the top
+// left, labels of fixed text, horizontal lines drawn on the dialog, and "OK", which is
+// both the default and the cancel button, so Enter and Esc close the dialog wherever
+// the focus is.
 #pragma once
+
+#include "toolkit/colours.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -27,9 +30,19 @@ struct DialogLine {
     int left;  // twips
     int right; // twips, not included
     int top;   // twips
-    quint32 colour; // the design's colour notation
+    toolkit::DesignColour colour;
     int width = 1;  // pixels
 };
+
+// A line's extent across the dialog, in twips: from `left` up to `right`, not included.
+struct Span {
+    int left;
+    int right;
+};
+
+// The etched rule of a help dialog, Line1(0) and Line1(1): a white line two pixels high
+// at `top`, and a grey line over its upper row. The two need not start and end together.
+QList<DialogLine> etchedLine(int top, Span white, Span grey);
 
 struct DialogDesign {
     QString caption;

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainwindow.h"
 
-#include "shell/windows.h"
+#include "shell/windowtable.h"
 #include "toolkit/application.h"
 #include "toolkit/arrange.h"
+#include "toolkit/colours.h"
+#include "toolkit/design.h"
 #include "toolkit/failure.h"
 #include "toolkit/units.h"
 
@@ -22,23 +24,13 @@ using namespace Qt::StringLiterals;
 namespace shell {
 
 namespace {
-constexpr quint32 applicationWorkspace = 0x8000000C; // system colour 12
-// The design's client area is 7125 x 7980 twips, smaller than the cover page
-// (7875 x 8595) and the tallest entry window (8595): the frame opens large enough
-// for every window and for the whole menu bar, so nothing starts out cut off.
-constexpr int clientWidth = 7875;  // twips
-constexpr int clientHeight = 8595;
+// The design's client area is 7125 x 7980 twips, smaller than the cover page and the
+// tallest entry window (as tall as the cover page): the frame opens large enough for
+// every window and for the whole menu bar, so nothing starts out cut off.
+constexpr QSize clientSize = toolkit::design::coverSize; // twips
 constexpr int menuBarSlack = 80;   // pixels for the maximized child's buttons in the menu bar
 constexpr int menuBarGrowth = 4;   // the menu bar grows a little when those buttons join it
 } // namespace
-
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) // the larger ones for high-DPI screens and taskbars
-        icon.addFile(u":/icons/citandro-%1.png"_s.arg(size), QSize(size, size));
-    return icon;
-}
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -47,14 +39,14 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(toolkit::title());
-    setWindowIcon(applicationIcon());
+    setWindowIcon(toolkit::applicationIcon());
     setAttribute(Qt::WA_DeleteOnClose); // closing the frame unloads its children with it
 
     m_area->setObjectName(u"mdiClient"_s);
     // Screen readers announce the area as each window opens in it: by the menu's word
     // for the windows it holds, not as a pane without a name.
     m_area->setAccessibleName(u"Ventanas"_s);
-    m_area->setBackground(toolkit::colour(applicationWorkspace));
+    m_area->setBackground(toolkit::colour(toolkit::SystemColour::ApplicationWorkspace));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
@@ -62,8 +54,9 @@ MainWindow::MainWindow(QWidget* parent)
     registerWindows(*m_registry);
     buildMenus();
 
-    const QSize wanted(std::max(toolkit::pixels(clientWidth), menuBar()->sizeHint().width() + menuBarSlack),
-                       toolkit::pixels(clientHeight) + menuBar()->sizeHint().height() + menuBarGrowth);
+    const QSize client = toolkit::pixels(clientSize);
+    const QSize wanted(std::max(client.width(), menuBar()->sizeHint().width() + menuBarSlack),
+                       client.height() + menuBar()->sizeHint().height() + menuBarGrowth);
     resize(wanted.boundedTo(roomOnScreen()));
 }
 

@@ -7,16 +7,12 @@
 #include "shell/menutable.h"
 #include "toolkit/registry.h"
 
-#include <QIcon>
 #include <QMainWindow>
 
 class QMdiArea;
 class QMenu;
 
 namespace shell {
-
-// The program's icon in its three sizes.
-QIcon applicationIcon();
 
 class MainWindow : public QMainWindow {
     Q_OBJECT

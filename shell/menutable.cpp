@@ -34,6 +34,8 @@ const QList<MenuEntry>& menuTable()
         {u"mnuRevista"_s, u"mnuRevistasemanal"_s, u"Revista &semanal"_s, Show, u"frmRevsem"_s},
         {u"mnuArticulos"_s, u"mnuPeriodico"_s, u"De &Periódico"_s, Submenu},
         {u"mnuPeriodico"_s, u"mnuFirmado"_s, u"Artículo &firmado"_s, Show, u"frmPerfir"_s},
+        // "Artìculo" with a grave accent, unlike "Artículo &firmado" above: on purpose, as
+        // the menu has always read. Not to be corrected.
         {u"mnuPeriodico"_s, u"mnuSinfirma"_s, u"Artìculo &sin firma"_s, Show, u"frmPernofir"_s},
 
         {{}, u"mnuMedioselect"_s, u"&Medios electrónicos"_s, Submenu},

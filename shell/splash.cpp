@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/splash.h"
 
+#include "toolkit/design.h"
+#include "toolkit/fonts.h"
+#include "toolkit/pixelratio.h"
 #include "toolkit/units.h"
 
 #include <QFrame>
@@ -31,8 +34,8 @@ Splash::Splash(QWidget* parent)
 {
     setWindowTitle(u"Portada"_s);
     setWindowIcon(QIcon(u":/icons/splash.png"_s));
-    setFont(toolkit::arial(9.75));
-    resize(toolkit::pixels(7875), toolkit::pixels(8595));
+    setFont(toolkit::arial(toolkit::design::textPoints));
+    resize(toolkit::pixels(toolkit::design::coverSize));
 
     auto* frame = new QFrame(this);
     frame->setObjectName(u"fraMainFrame"_s);
@@ -56,8 +59,9 @@ Splash::Splash(QWidget* parent)
         {u"lblSubtitulo", u"Guía para la elaboración de referencias bibliográficas.", {3000, 2160, 2655, 1335},
          toolkit::arial(11.25), left, true},
         {u"lblPlatform", u"Windows 9.x/ME", {3120, 3600, 2475, 360}, toolkit::arial(15.75, true), right, false},
-        // Sets no font of its own: it takes the cover window's Arial 9.75.
-        {u"lblVersion", u"Versión: (ver Ayuda-Acerca de)", {2880, 4080, 2700, 240}, toolkit::arial(9.75), right, false},
+        // Sets no font of its own: it takes the cover window's.
+        {u"lblVersion", u"Versión: (ver Ayuda-Acerca de)", {2880, 4080, 2700, 240},
+         toolkit::arial(toolkit::design::textPoints), right, false},
         {u"lblCopyright", u"Guatemala", {120, 6120, 5655, 255}, toolkit::arial(8.25), centre, false},
         {u"lblCompany", u"2002", {120, 6360, 5655, 255}, toolkit::arial(8.25), centre, false},
         {u"lblWarning", u"", {240, 6840, 5535, 615}, toolkit::arial(6.75), left, true},

@@ -5,9 +5,9 @@
 #include "shell/mainwindow.h"
 #include "toolkit/application.h"
 #include "toolkit/fieldaccessible.h"
+#include "toolkit/fonts.h"
 #include "toolkit/iconstyle.h"
 #include "toolkit/page.h"
-#include "toolkit/units.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -28,8 +28,7 @@ bool displayAvailable()
         std::fputs("citandro: no hay pantalla (DISPLAY no está definido).\n"
                    "citandro: no display found (DISPLAY is not set).\n"
                    "Run it in a desktop session, or under a virtual display (Debian package xvfb):\n"
-                   "    xvfb-run -a citandro          the installed program\n"
-                   "    xvfb-run -a build/citandro    built in a source folder by scripts/start.sh\n",
+                   "    xvfb-run -a citandro\n",
                    stderr);
         return false;
     }
@@ -40,9 +39,7 @@ bool displayAvailable()
 void configure(QApplication& app)
 {
     QApplication::setApplicationName(toolkit::title());
-    QApplication::setApplicationVersion(u"%1.%2.%3"_s.arg(toolkit::versionMajor())
-                                            .arg(toolkit::versionMinor())
-                                            .arg(toolkit::versionRevision()));
+    QApplication::setApplicationVersion(toolkit::versionText());
     QApplication::setDesktopFileName(toolkit::applicationId()); // windows match their launcher
 
     QApplication::setStyle(new toolkit::IconStyle); // the platform's style, its title-bar icons made once

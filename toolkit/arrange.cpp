@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/arrange.h"
 
-#include "toolkit/page.h"
-
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -84,13 +82,6 @@ void arrange(QMdiArea* area, Arrangement how)
         cascade(area, space);
     else
         tileHorizontally(area, space);
-}
-
-void end()
-{
-    QApplication::closeAllWindows();
-    QCoreApplication::exit(0);
-    programEnded();
 }
 
 } // namespace toolkit

@@ -13,6 +13,18 @@ namespace {
 constexpr char membersProperty[] = "captionMembers";
 } // namespace
 
+void labelField(QLabel* label, QWidget* field, const QString& spokenName)
+{
+    field->setAccessibleName(spokenName);
+    label->setAccessibleName(spokenName);
+    label->setBuddy(field);
+}
+
+void nameWithLabel(QWidget* dialog, const QLabel* label)
+{
+    dialog->setAccessibleName(dialog->windowTitle() + QStringLiteral(", ") + label->text());
+}
+
 void labelGroup(QLabel* caption, const QList<QWidget*>& members)
 {
     static const bool installed = [] {

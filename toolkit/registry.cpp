@@ -87,7 +87,7 @@ QWidget* WindowRegistry::show(const QString& name)
 
     if (design->placement == Placement::Dialog) {
         window->setAttribute(Qt::WA_DeleteOnClose);
-        keepOutOfTaskbar(window);
+        keepOutOfTaskbar(window, m_area->window());
         window->show();
         activate(window);
     } else {

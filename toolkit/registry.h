@@ -18,7 +18,7 @@ namespace toolkit {
 enum class Placement {
     ChildMaximized, // a child of the frame, opening maximized
     ChildNormal,    // a child of the frame, opening at its design size
-    Dialog,         // a modeless top-level window without owner
+    Dialog,         // a modeless top-level window, not a child of the frame (see taskbar.h)
 };
 
 struct WindowDesign {

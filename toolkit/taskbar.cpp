@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/taskbar.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -121,16 +120,15 @@ public:
 // closed: an open dialog outlives the frame, and the program ends with it.
 class TransientForFrame : public QObject {
 public:
-    explicit TransientForFrame(QWidget* dialog)
-        : QObject(dialog), m_dialog(dialog)
+    TransientForFrame(QWidget* dialog, QWidget* frame)
+        : QObject(dialog), m_dialog(dialog), m_frame(frame)
     {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && !event->spontaneous() && watched == m_dialog) {
-            m_frame = frame();
-            if (m_frame && m_frame->windowHandle() && m_dialog->windowHandle()) {
+            if (m_frame && m_frame->isVisible() && m_frame->windowHandle() && m_dialog->windowHandle()) {
                 m_dialog->windowHandle()->setTransientParent(m_frame->windowHandle());
                 m_frame->installEventFilter(this);
             }
@@ -143,24 +141,16 @@ public:
     }
 
 private:
-    static QWidget* frame()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMainWindow*>(w) && w->isVisible())
-                return w;
-        return nullptr;
-    }
-
     QWidget* m_dialog;
     QPointer<QWidget> m_frame;
 };
 
 } // namespace
 
-void keepOutOfTaskbar(QWidget* window)
+void keepOutOfTaskbar(QWidget* window, QWidget* frame)
 {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        window->installEventFilter(new TransientForFrame(window));
+        window->installEventFilter(new TransientForFrame(window, frame));
     else
         window->installEventFilter(new TaskbarExclusion(window));
 }

@@ -12,6 +12,6 @@ namespace toolkit {
 // _NET_WM_STATE_SKIP_TASKBAR; on Windows it is owned by a window that is never shown.
 // Wayland has no such request: there the window is shown as a transient of the frame
 // for as long as the frame is open.
-void keepOutOfTaskbar(QWidget* window);
+void keepOutOfTaskbar(QWidget* window, QWidget* frame);
 
 } // namespace toolkit

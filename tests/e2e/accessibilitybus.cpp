@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibilitybus.h"
 
-#include "shell/menutable.h"
+#include "menuroute.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -30,21 +30,9 @@ QString missingTools()
 
 QJsonObject windowToOpen(const QString& window, const QString& title)
 {
-    const QList<shell::MenuEntry>& table = shell::menuTable();
-    QStringList path;
-    QString name;
-    for (const shell::MenuEntry& e : table)
-        if (e.action == shell::MenuAction::Show && e.target == window)
-            name = e.name;
-    while (!name.isEmpty()) {
-        for (const shell::MenuEntry& e : table)
-            if (e.name == name) {
-                path.prepend(QString(e.caption).remove(u'&'));
-                name = e.parent;
-                break;
-            }
-    }
-    return {{u"window"_s, window}, {u"title"_s, title}, {u"menu"_s, QJsonArray::fromStringList(path)}};
+    return {{u"window"_s, window},
+            {u"title"_s, title},
+            {u"menu"_s, QJsonArray::fromStringList(menuroute::captions(menuroute::entryShowing(window)))}};
 }
 
 QJsonObject run(const QString& script, const QProcessEnvironment& environment, const QJsonValue& request,

@@ -3,6 +3,7 @@
 // The real program on a real (virtual) display, driven only by the keyboard as a
 // user drives it, with the clipboard read from another process.
 #include "desktop.h"
+#include "menuroute.h"
 
 #include <QProcess>
 #include <QTest>
@@ -52,7 +53,7 @@ private Q_SLOTS:
         // Wine may map the frame a moment before it hands X the title its cover page gives it.
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Portada]"_s, 10000);
 
-        keys({u"alt+l"_s, u"e"_s}); // Libros, &Entrada típica: un autor
+        keys(menuroute::keysToWindow(u"frmTipica"_s)); // Libros, &Entrada típica: un autor
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Entrada típica]"_s, 10000);
 
         fillComposeAndCopy({u"Peña, B."_s, u"2001"_s, u"La lectura en voz alta"_s, u"Quito"_s,
@@ -68,34 +69,35 @@ private Q_SLOTS:
     // cover page makes each window open maximized, so the frame's title names it.
     void kindsByAccessKeys_data()
     {
-        QTest::addColumn<QStringList>("menuKeys");
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("expected");
 
         // Archivo, Artículos and Ayuda share the access key A. Alt alone hands the menu
         // bar to the keyboard on its first menu, Archivo; "a" then opens the next menu
-        // with that key, Artículos.
+        // with that key, Artículos: alt a r m.
         QTest::newRow("Artículos > De Revista > Revista mensual")
-            << QStringList{u"alt"_s, u"a"_s, u"r"_s, u"m"_s} << u"Artículo en revista mensual"_s
+            << u"frmRevmen"_s << u"Artículo en revista mensual"_s
             << QStringList{u"Paz, L."_s, u"Cómo duermen las aves"_s, u"Cuadernos del Bosque Alto"_s,
                            u"1999, mayo"_s, u"30-34"_s}
             << u"Paz, L. (1999, mayo). Cómo duermen las aves. Cuadernos del Bosque Alto, pp. 30-34."_s;
-        // Two Libros entries share L: each press marks the next of them, Enter chooses.
+        // Two Libros entries share L: each press marks the next of them, Enter chooses:
+        // alt+l l Return.
         QTest::newRow("Libros > Libro en antología, two sections")
-            << QStringList{u"alt+l"_s, u"l"_s, u"Return"_s} << u"Item en antología"_s
+            << u"frmItem"_s << u"Item en antología"_s
             << QStringList{u"Ruiz, A."_s, u"El agua en la ciudad"_s, u"B. Mena"_s, u"1999"_s,
                            u"Ensayos sobre el paisaje"_s, u"45-67"_s, u"Bogotá"_s, u"Editorial Sur"_s}
             << u"Ruiz, A. (1999). El agua en la ciudad. En B. Mena (ed.), Ensayos sobre el paisaje (pp. 45-67). "
                u"Bogotá: Editorial Sur. "_s;
-        QTest::newRow("Libros > Libro reimpreso, the second L")
-            << QStringList{u"alt+l"_s, u"l"_s, u"l"_s, u"Return"_s} << u"Libro reimpreso"_s
+        QTest::newRow("Libros > Libro reimpreso, the second L: alt+l l l Return")
+            << u"frmReimpreso"_s << u"Libro reimpreso"_s
             << QStringList{u"Soto, C."_s, u"La lluvia"_s, u"1952"_s, u"D. Vega"_s, u"1988"_s, u"Relatos del sur"_s,
                            u"10-25"_s, u"Santiago"_s, u"Editorial Cumbre"_s}
             << u"Soto, C. (1988). La lluvia. En D. Vega (Ed.), Relatos del sur (pp. 10-25). Santiago: "
                u"Editorial Cumbre. (Original publicado en 1952.)"_s;
         QTest::newRow("Otros > Entrevistas")
-            << QStringList{u"alt+o"_s, u"e"_s} << u"Entrevistas"_s
+            << u"frmEntrevistas"_s << u"Entrevistas"_s
             << QStringList{u"Paredes, J."_s, u"Conversación sobre la escuela rural"_s,
                            u"Boletín de Maestros Rurales"_s, u"12"_s, u"45-51"_s, u"1998"_s}
             << u"Paredes, J. (1998). Conversación sobre la escuela rural. Boletín de Maestros Rurales, 12, 45-51."_s;
@@ -103,13 +105,13 @@ private Q_SLOTS:
 
     void kindsByAccessKeys()
     {
-        QFETCH(QStringList, menuKeys);
+        QFETCH(QString, window);
         QFETCH(QString, caption);
         QFETCH(QStringList, fields);
         QFETCH(QString, expected);
         QVERIFY2(program.state() == QProcess::Running, "the program ended early");
 
-        keys(menuKeys);
+        keys(menuroute::keysToWindow(window));
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [%1]"_s.arg(caption), 10000);
         fillComposeAndCopy(fields);
         QTRY_COMPARE_WITH_TIMEOUT(clipboard(), expected, 10000);
@@ -124,10 +126,10 @@ private Q_SLOTS:
     void salirEndsTheProgram()
     {
         QVERIFY2(program.state() == QProcess::Running, "the program ended early");
-        keys({u"alt+l"_s, u"e"_s});
+        keys(menuroute::keysToWindow(u"frmTipica"_s));
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Entrada típica]"_s, 10000);
         type(u"sin guardar"_s);
-        keys({u"alt+o"_s, u"t"_s});
+        keys(menuroute::keysToWindow(u"frmTesis"_s));
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Tesis]"_s, 10000);
         type(u"tampoco"_s);
         endBySalir();
@@ -139,31 +141,34 @@ private Q_SLOTS:
     {
         QVERIFY2(!start().isEmpty(), "the frame never appeared");
 
-        keys({u"alt+a"_s, u"c"_s}); // Archivo, &Cómo citar en el texto: maximized like the cover page
+        keys(menuroute::keysToWindow(u"frmCuerpo"_s)); // Archivo, &Cómo citar en el texto: maximized like the cover page
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Cómo citar en el cuerpo del trabajo]"_s, 10000);
         keys({u"ctrl+w"_s}); // the child window's own close key
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Portada]"_s, 10000);
 
         // Archivo, Artículos and Ayuda share the access key A, and Alt+A cycles through
-        // them: Ayuda is reached from its neighbour Ventanas instead.
+        // them: Ayuda is reached from its neighbour Ventanas instead (alt+v Right).
+        const auto ayuda = [](const QString& dialog) {
+            return menuroute::keysToWindow(dialog, menuroute::SharedMenuKey::FromNeighbour);
+        };
         const struct {
-            QString entry; // its access key in Ayuda
+            QString dialog;
             QString title;
             QString closeKey;
         } dialogs[] = {
-            {u"a"_s, u"About Citandro"_s, u"Return"_s},
-            {u"d"_s, u"Advertencia"_s, u"Escape"_s},
+            {u"frmAbout"_s, u"About Citandro"_s, u"Return"_s},
+            {u"frmAdvert"_s, u"Advertencia"_s, u"Escape"_s},
         };
         for (const auto& d : dialogs) {
             focus(frame);
-            keys({u"alt+v"_s, u"Right"_s, d.entry});
+            keys(ayuda(d.dialog));
             QTRY_VERIFY2_WITH_TIMEOUT(!window(d.title).isEmpty(), qPrintable(d.title), 10000);
             keys({d.closeKey});
             QTRY_VERIFY2_WITH_TIMEOUT(window(d.title).isEmpty(), qPrintable(d.closeKey), 10000);
         }
 
         focus(frame);
-        keys({u"alt+v"_s, u"Right"_s, u"c"_s});
+        keys(ayuda(u"frmCreditos"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!window(u"Créditos"_s).isEmpty(), 10000);
         focus(frame); // the frame stays usable beside the dialog
         endBySalir();

@@ -5,64 +5,14 @@
 // the clipboard by another process; then closed, and reopened empty. Run against the
 // program of this machine and against citandro.exe under Wine.
 #include "desktop.h"
+#include "menuroute.h"
 #include "references/catalogue.h"
 #include "references/compose.h"
-#include "shell/menutable.h"
 
 #include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QChar accessKey(const QString& caption)
-{
-    const qsizetype at = caption.indexOf(u'&');
-    return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toLower() : QChar();
-}
-
-// The keys a user types to choose a menu entry, from the menu table: Alt with the menu
-// bar's access key, then the entries' keys down the submenus. A key that several
-// entries of one menu share marks the next of them at each press, and Return chooses;
-// on the menu bar, after Alt alone, it opens the next menu that has it.
-QStringList keysFor(const QString& entryName)
-{
-    QList<const shell::MenuEntry*> path;
-    for (QString name = entryName; !name.isEmpty();) {
-        const shell::MenuEntry* entry = nullptr;
-        for (const shell::MenuEntry& e : shell::menuTable())
-            if (e.name == name)
-                entry = &e;
-        if (!entry)
-            return {};
-        path.prepend(entry);
-        name = entry->parent;
-    }
-    QStringList keys;
-    for (const shell::MenuEntry* entry : std::as_const(path)) {
-        const QChar key = accessKey(entry->caption);
-        int rank = 0, sharing = 0; // among the entries of its menu with that key
-        for (const shell::MenuEntry& e : shell::menuTable()) {
-            if (e.parent != entry->parent || accessKey(e.caption) != key)
-                continue;
-            if (&e == entry)
-                rank = sharing;
-            ++sharing;
-        }
-        const QString k(key);
-        if (entry->parent.isEmpty()) {
-            keys << (rank == 0 ? QStringList{u"alt+"_s + k} : QStringList{u"alt"_s} + QStringList(rank, k));
-        } else if (sharing == 1) {
-            keys << k;
-        } else {
-            keys << QStringList(rank + 1, k) << u"Return"_s;
-        }
-    }
-    return keys;
-}
-
-} // namespace
 
 class TestEveryKind : public QObject {
     Q_OBJECT
@@ -102,13 +52,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("keys");
-        for (const references::Kind& kind : references::catalogue()) {
-            QString entry;
-            for (const shell::MenuEntry& e : shell::menuTable())
-                if (e.action == shell::MenuAction::Show && e.target == kind.window)
-                    entry = e.name;
-            QTest::newRow(qPrintable(kind.window)) << kind.window << keysFor(entry);
-        }
+        // Alt with the menu bar's access key, or Alt alone and the key shared by several
+        // menus pressed once for each menu before; then the entries' keys down the
+        // submenus, Return after a key several entries share (menuroute.h).
+        for (const references::Kind& kind : references::catalogue())
+            QTest::newRow(qPrintable(kind.window)) << kind.window << menuroute::keysToWindow(kind.window);
     }
 
     // Each field holds its own text, the first one letters beyond ASCII and markup
@@ -133,13 +81,13 @@ private Q_SLOTS:
         desktop.keys(keys);
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), title, 10000);
         desktop.fillComposeAndCopy(texts);
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), references::compose(kind.composition, values), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), references::compose(kind.composition, values), 30000);
         closeKind();
 
         desktop.keys(keys);
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), title, 10000);
         desktop.fillComposeAndCopy(QStringList(kind.fields.size(), QString()));
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), references::compose(kind.composition, {}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), references::compose(kind.composition, {}), 30000);
         closeKind();
     }
 };

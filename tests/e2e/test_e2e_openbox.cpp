@@ -5,8 +5,8 @@
 // taskbar hints and decides which window is active. Checked as a desktop user sees
 // it: with xprop, xdotool and the clipboard.
 #include "desktop.h"
+#include "menuroute.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,28 +40,26 @@ class TestOnOpenbox : public QObject {
         const QString failure = desktop.endBySalir(program);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
-    // A Ventanas entry by its access key, with the frame given the keyboard first.
-    void windowsMenu(const QString& key)
+    // Menu keys, with the frame given the keyboard first.
+    void menu(const QStringList& keys)
     {
         desktop.focus(frame);
-        desktop.keys({u"alt+v"_s, key});
+        desktop.keys(keys);
     }
     // A fingerprint of the frame's pixels once its painting has settled (two shots in a
     // row alike), for comparing two runs; empty if it never settled.
     QString frameShot(const QString& name)
     {
         const QString path = scratch.filePath(name + u".png"_s);
-        const QDeadlineTimer deadline(10000);
-        QString previous;
-        while (!deadline.hasExpired()) {
-            desktop.tool(u"import"_s, {u"-window"_s, frame, path});
-            const QString shot = desktop.tool(u"identify"_s, {u"-format"_s, u"%#"_s, path});
-            if (!shot.isEmpty() && shot == previous)
-                return shot;
-            previous = shot;
-            QTest::qWait(200);
-        }
-        return {};
+        QString previous, shot;
+        const bool settled = harness::waitUntil(
+            [&] {
+                desktop.tool(u"import"_s, {u"-window"_s, frame, path});
+                shot = desktop.tool(u"identify"_s, {u"-format"_s, u"%#"_s, path});
+                return !shot.isEmpty() && std::exchange(previous, shot) == shot;
+            },
+            10000, 200);
+        return settled ? shot : QString();
     }
 
 private Q_SLOTS:
@@ -83,40 +81,40 @@ private Q_SLOTS:
     // its entry is chosen again, still out of the taskbar.
     void dialogs_data()
     {
-        QTest::addColumn<QString>("entry"); // its access key in Ayuda
+        QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Acerca de") << u"a"_s << u"About Citandro"_s;
-        QTest::newRow("Advertencias") << u"d"_s << u"Advertencia"_s;
-        QTest::newRow("Créditos") << u"c"_s << u"Créditos"_s;
+        QTest::newRow("Acerca de") << u"frmAbout"_s << u"About Citandro"_s;
+        QTest::newRow("Advertencias") << u"frmAdvert"_s << u"Advertencia"_s;
+        QTest::newRow("Créditos") << u"frmCreditos"_s << u"Créditos"_s;
     }
 
     void dialogs()
     {
-        QFETCH(QString, entry);
+        QFETCH(QString, dialog);
         QFETCH(QString, title);
         if (program.state() == QProcess::NotRunning)
             start();
         // Ayuda is reached from its neighbour Ventanas: Archivo, Artículos and Ayuda share A.
-        const auto choose = [&] { windowsMenu(u"Right"_s); desktop.keys({entry}); };
+        const auto choose = [&] { menu(menuroute::keysToWindow(dialog, menuroute::SharedMenuKey::FromNeighbour)); };
         const QString skip = u"_NET_WM_STATE_SKIP_TASKBAR"_s;
 
         for (int showing = 1; showing <= 2; ++showing) { // closed and shown again: built afresh
             choose();
             QTRY_VERIFY_WITH_TIMEOUT(!desktop.window(title).isEmpty(), 10000);
-            const QString dialog = desktop.window(title);
-            QVERIFY2(desktop.property(dialog, u"_NET_WM_STATE"_s).contains(skip), qPrintable(title));
-            QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), dialog, 10000);
+            const QString shown = desktop.window(title);
+            QVERIFY2(desktop.property(shown, u"_NET_WM_STATE"_s).contains(skip), qPrintable(title));
+            QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), shown, 10000);
 
-            // On Windows a dialog with no minimize box cannot be minimized, and Wine does
-            // not tell the program when a window manager iconifies one anyway.
-            if (!VirtualDesktop::underWine()) {
-                desktop.tool(u"xdotool"_s, {u"windowminimize"_s, u"--sync"_s, dialog});
-                QTRY_VERIFY_WITH_TIMEOUT(desktop.property(dialog, u"WM_STATE"_s).contains(u"Iconic"_s), 10000);
+            if (desktop.launcher().noMinimizedDialog().isEmpty()) {
+                desktop.tool(u"xdotool"_s, {u"windowminimize"_s, u"--sync"_s, shown});
+                QTRY_VERIFY_WITH_TIMEOUT(desktop.property(shown, u"WM_STATE"_s).contains(u"Iconic"_s), 10000);
                 choose();
-                QTRY_VERIFY_WITH_TIMEOUT(desktop.property(dialog, u"WM_STATE"_s).contains(u"Normal"_s), 10000);
-                QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), dialog, 10000);
-                QCOMPARE(desktop.window(title), dialog); // the same dialog, not a second one
-                QVERIFY2(desktop.property(dialog, u"_NET_WM_STATE"_s).contains(skip), qPrintable(title));
+                QTRY_VERIFY_WITH_TIMEOUT(desktop.property(shown, u"WM_STATE"_s).contains(u"Normal"_s), 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(desktop.activeWindow(), shown, 10000);
+                QCOMPARE(desktop.window(title), shown); // the same dialog, not a second one
+                QVERIFY2(desktop.property(shown, u"_NET_WM_STATE"_s).contains(skip), qPrintable(title));
+            } else if (showing == 1) {
+                qInfo("Not minimized: %s", qPrintable(desktop.launcher().noMinimizedDialog()));
             }
 
             desktop.keys({u"Escape"_s});
@@ -131,8 +129,8 @@ private Q_SLOTS:
         if (program.state() == QProcess::NotRunning)
             start();
         const QString varios = u"Citandro - [Libro: varios autores]"_s;
-        desktop.focus(frame);
-        desktop.keys({u"alt+l"_s, u"v"_s}); // Libros, &Varios autores: maximized like the cover page
+        const QStringList libroVarios = menuroute::keysToWindow(u"frmVarios"_s);
+        menu(libroVarios); // Libros, &Varios autores: maximized like the cover page
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), varios, 10000);
         desktop.type(u"Ruiz, A., "_s);
 
@@ -142,16 +140,16 @@ private Q_SLOTS:
         desktop.keys({u"n"_s});
         QTRY_VERIFY_WITH_TIMEOUT(desktop.windowName(frame) != varios, 10000);
         // Back at its normal size, in front and active: the next text lands after the first.
-        desktop.focus(frame);
-        desktop.keys({u"alt+l"_s, u"v"_s});
+        menu(libroVarios);
         desktop.type(u"Mena, B. "_s);
 
-        windowsMenu(u"c"_s); // &Cascada
+        menu(menuroute::keys(u"mnuCascade"_s));
         desktop.type(u"y "_s);
-        windowsMenu(u"a"_s); // &Apiladas
+        menu(menuroute::keys(u"mnuTile"_s));
         desktop.type(u"Soto, C."_s);
-        windowsMenu(u"1"_s); // the window list: the cover page in front
-        windowsMenu(u"2"_s); // and back
+        const QStringList windowList = menuroute::keys(u"mnuWindow"_s); // Ventanas, its list of windows:
+        menu(windowList + QStringList{u"1"_s});                         // the cover page in front
+        menu(windowList + QStringList{u"2"_s});                         // and back
         desktop.type(u" (comps.)"_s);
 
         desktop.keys({u"Tab"_s});
@@ -192,15 +190,15 @@ private Q_SLOTS:
     // the desktop still tells its windows by their class, as the launcher names it.
     void emptyArgumentVector()
     {
-        if (VirtualDesktop::underWine())
-            QSKIP("A Windows program gets its command line as one string, which Wine builds; its windows' class is Wine's");
+        if (const QString cannot = desktop.launcher().noEmptyArgumentVector(); !cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
         start();
         const QString named = desktop.property(frame, u"WM_CLASS"_s);
         end();
         QCOMPARE(named, u"WM_CLASS(STRING) = \"citandro\", \"Citandro\""_s);
 
         VirtualDesktop::killLeftover(program);
-        frame = desktop.startProgram(program, {}, VirtualDesktop::NoArgumentVector);
+        frame = desktop.startProgram(program, {}, Launcher::NoArgumentVector);
         QVERIFY2(!frame.isEmpty(), "the frame never appeared");
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 10000);
         QCOMPARE(desktop.property(frame, u"WM_CLASS"_s), named);

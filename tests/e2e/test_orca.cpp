@@ -9,14 +9,13 @@
 // is read from the "SPEECH OUTPUT" lines of its log, step by step.
 #include "references/catalogue.h"
 #include "references/spoken.h"
-#include "shell/menutable.h"
 #include "desktop.h"
+#include "menuroute.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,10 +25,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <algorithm>
-#include <functional>
 
 #include <csignal>
 
@@ -73,16 +70,7 @@ void startLogged(QProcess& p, const QProcessEnvironment& env, const QString& out
     p.start(program, arguments);
 }
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
+using harness::waitUntil;
 
 QString firstExisting(const QStringList& paths)
 {
@@ -97,71 +85,6 @@ struct Step {
     QString keys;
     QStringList said;
 };
-
-// The keys that reach a window through the menus, as a keyboard user presses them:
-// Alt with the menu's access key (then Right to the menu among those that share the
-// key), then each entry's access key, pressed again to pass entries that share it and
-// confirmed with Return where it is shared.
-struct MenuRoute {
-    QString altKey;
-    QStringList keys;
-};
-
-QChar accessKey(const QString& caption)
-{
-    const qsizetype amp = caption.indexOf(u'&');
-    return amp < 0 ? QChar() : caption.at(amp + 1).toLower();
-}
-
-MenuRoute menuRoute(const QString& window)
-{
-    const QList<shell::MenuEntry>& table = shell::menuTable();
-    QList<const shell::MenuEntry*> path;
-    for (const shell::MenuEntry& e : table)
-        if (e.action == shell::MenuAction::Show && e.target == window)
-            path.prepend(&e);
-    while (!path.isEmpty() && !path.first()->parent.isEmpty())
-        for (const shell::MenuEntry& e : table)
-            if (e.name == path.first()->parent) {
-                path.prepend(&e);
-                break;
-            }
-
-    MenuRoute route;
-    for (const shell::MenuEntry* entry : std::as_const(path)) {
-        const QChar key = accessKey(entry->caption);
-        QList<const shell::MenuEntry*> sharing; // the entry's siblings with the same key, in menu order
-        for (const shell::MenuEntry& e : table)
-            if (e.parent == entry->parent && accessKey(e.caption) == key)
-                sharing << &e;
-        const qsizetype rank = sharing.indexOf(entry);
-        if (entry->parent.isEmpty()) {
-            // Alt+key cycles among the menus that share the key, in an order Orca may
-            // disturb: the route opens the nearest menu at or before this one whose key
-            // is its own, and passes the menus between by Right.
-            QList<const shell::MenuEntry*> menus;
-            for (const shell::MenuEntry& e : table)
-                if (e.parent.isEmpty())
-                    menus << &e;
-            const qsizetype target = menus.indexOf(entry);
-            for (qsizetype from = target; from >= 0; --from) {
-                const QChar k = accessKey(menus[from]->caption);
-                if (std::count_if(menus.cbegin(), menus.cend(), [&](auto* m) { return accessKey(m->caption) == k; }) != 1)
-                    continue;
-                route.altKey = k;
-                for (qsizetype r = from; r < target; ++r)
-                    route.keys << u"Right"_s;
-                break;
-            }
-        } else {
-            for (qsizetype r = 0; r <= rank; ++r)
-                route.keys << QString(key);
-            if (sharing.size() > 1)
-                route.keys << u"Return"_s;
-        }
-    }
-    return route;
-}
 
 } // namespace
 
@@ -206,52 +129,73 @@ class TestOrca : public QObject {
         return true;
     }
 
-    // Waits for Orca to say something, then for it to go quiet (its log stays still
-    // when it has no event left to handle); returns what it said. Empty if it said
-    // nothing within the time-out.
-    QStringList takeSpeech(int timeoutMs = 30000)
+    // Waits until Orca has said every one of `expected` (in any case), or, with nothing
+    // expected, anything; then takes what it said. A step's words come in several
+    // utterances, over seconds on a busy machine: the step waits for the words it is
+    // about, up to a deadline, not for a pause. Returns what was said even when the
+    // deadline passed without the words, for the test to show.
+    QStringList takeSpeech(const QStringList& expected = {}, int timeoutMs = 60000)
     {
-        const QDeadlineTimer deadline(timeoutMs);
-        while (!deadline.hasExpired()) {
-            readLog();
-            if (!pending.isEmpty())
-                break;
-            QThread::msleep(50);
-        }
-        constexpr int quietMs = 1500; // Orca logs as it works, every few milliseconds
-        QDeadlineTimer quiet(quietMs);
-        const QDeadlineTimer bound(30000);
-        while (!quiet.hasExpired() && !bound.hasExpired()) {
-            QThread::msleep(50);
-            if (readLog())
-                quiet.setRemainingTime(quietMs);
-        }
+        waitUntil(
+            [&] {
+                readLog();
+                const QString said = pending.join(u' ');
+                return expected.isEmpty() ? !said.isEmpty()
+                                          : std::all_of(expected.cbegin(), expected.cend(), [&](const QString& e) {
+                                                return said.contains(e, Qt::CaseInsensitive);
+                                            });
+            },
+            timeoutMs);
         return std::exchange(pending, {});
     }
 
-    // Presses keys (xdotool key names) and returns what Orca said about them.
-    Step press(const QStringList& keys)
+    // Drops what Orca says before a step: the tail of the step before, once its log
+    // has been still for a moment (it logs as it works, every few milliseconds).
+    void quiet()
     {
-        takeSpeech(0); // what came before is not this step's
-        desktop.keys(keys);
-        return {keys.join(u' '), takeSpeech()};
+        waitUntil([&] { return !readLog(); }, 5000, 300);
+        pending.clear();
     }
 
-    // Holds Alt a moment around the access key, so that Orca, which sees the keys
-    // first, passes on a chord rather than a lone Alt.
-    // The step is what the last key made it say: the window that opens.
-    Step chooseMenu(const MenuRoute& route)
+    // Presses keys (xdotool key names) and returns what Orca said about them, once it
+    // has said what is expected.
+    Step press(const QStringList& keys, const QStringList& expected, int timeoutMs = 60000)
     {
-        takeSpeech(0);
-        desktop.tool(u"xdotool"_s, {u"keydown"_s, u"alt"_s, u"sleep"_s, u"0.3"_s, u"key"_s, route.altKey,
-                                    u"sleep"_s, u"0.2"_s, u"keyup"_s, u"alt"_s});
-        QStringList said = takeSpeech();
-        for (const QString& key : route.keys) {
-            desktop.keys({key});
-            said = takeSpeech();
-        }
-        return {u"Alt+"_s + route.altKey + u' ' + route.keys.join(u' '), said};
+        quiet();
+        desktop.keys(keys);
+        return {keys.join(u' '), takeSpeech(expected, timeoutMs)};
     }
+
+    // The menu route to a window, Alt held a moment around the menu bar's access key, so
+    // that Orca, which sees the keys first, passes on a chord rather than a lone Alt.
+    // The step is what the last key made it say, once it says what is expected: the
+    // window that opens.
+    Step chooseMenu(const QString& window, const QStringList& expected)
+    {
+        const QStringList route = menuroute::keysToWindow(window, menuroute::SharedMenuKey::FromNeighbour);
+        quiet();
+        holdAlt(route.first());
+        QStringList said = takeSpeech({}, 30000);
+        for (qsizetype i = 1; i < route.size(); ++i) {
+            quiet();
+            desktop.keys({route[i]});
+            said = takeSpeech(i == route.size() - 1 ? expected : QStringList{});
+        }
+        return {route.join(u' '), said};
+    }
+
+    // "alt+x" pressed with Alt held around the key.
+    void holdAlt(const QString& chord, const QStringList& then = {})
+    {
+        desktop.tool(u"xdotool"_s, QStringList{u"keydown"_s, u"alt"_s, u"sleep"_s, u"0.3"_s, u"key"_s,
+                                               chord.section(u'+', 1), u"sleep"_s, u"0.2"_s, u"keyup"_s, u"alt"_s}
+                                       + (then.isEmpty() ? QStringList() : QStringList{u"key"_s} + then));
+    }
+
+    // What each step through an entry window must make Orca say: the field's label
+    // (with the note of italics where its value goes in italics), the controls after
+    // the fields, Tab round to the first field, Shift+Tab back to Salir.
+    static QStringList expectedAt(const references::Kind& kind, qsizetype step);
 
     QString startScreenReader();
     QString localeFor(const QString& lang);
@@ -346,15 +290,18 @@ QString TestOrca::startScreenReader()
         || speechDispatcher.state() == QProcess::NotRunning)
         return u"speech-dispatcher did not start: "_s + readAll(speechOutput);
 
-    // Orca refuses to start while another Orca runs for this user (another run of this
-    // test, or the user's own screen reader): wait a while for it to end.
-    const auto otherOrca = [] {
-        QProcess pgrep;
-        pgrep.start(u"pgrep"_s, {u"-u"_s, QString::number(getuid()), u"-x"_s, u"orca"_s});
-        return pgrep.waitForFinished() && pgrep.exitCode() == 0;
-    };
-    if (!waitUntil([&] { return !otherOrca(); }, 120000))
-        return u"another Orca runs for this user (pgrep -x orca)"_s;
+    // Orca will not start while another Orca runs for this user (it asks "pgrep -u UID
+    // -x orca"): one screen reader to a desktop. This one has a desktop of its own (its
+    // display, session bus, accessibility bus, speech server and settings), so another
+    // Orca, the other language's run beside it or anyone's elsewhere, is none of its
+    // business: Orca's pgrep answers that question with "none" and passes on the rest.
+    const QString bin = scratch.filePath(u"bin"_s);
+    if (!writeFile(bin + u"/pgrep"_s,
+                   "#!/bin/sh\n[ \"$*\" = \"-u $(id -u) -x orca\" ] && exit 1\nexec /usr/bin/pgrep \"$@\"\n")
+        || !QFile::setPermissions(bin + u"/pgrep"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return u"Orca's pgrep cannot be written"_s;
+    QProcessEnvironment orcaEnv = env;
+    orcaEnv.insert(u"PATH"_s, bin + u':' + env.value(u"PATH"_s));
 
     // Orca with its own (empty) settings folder, so no one's settings count and it asks
     // nothing; its debug log records every utterance.
@@ -368,7 +315,7 @@ QString TestOrca::startScreenReader()
                    "import orca.settings\norca.settings.enableKeyEcho = False\n"))
         return u"Orca's settings folder cannot be written"_s;
     const QString orcaOutput = scratch.filePath(u"orca.out"_s);
-    startLogged(orca, env, orcaOutput, u"orca"_s, {u"--debug-file="_s + log, u"-u"_s, settings});
+    startLogged(orca, orcaEnv, orcaOutput, u"orca"_s, {u"--debug-file="_s + log, u"-u"_s, settings});
     // Ready once it has said it is on ("Screen reader on.", in its language).
     const auto spoken = [&] {
         readLog();
@@ -418,16 +365,16 @@ void TestOrca::initTestCase()
     const QString frame = desktop.frameWindow();
     QVERIFY2(!frame.isEmpty(), "the program's frame never appeared");
     desktop.focus(frame);
-    takeSpeech(); // the frame and the cover
+    takeSpeech({}, 10000); // the frame and the cover, if Orca had not said them yet
 
     for (const QString& window : twoGroupWindows) {
         const references::Kind& kind = *references::findKind(window);
-        QList<Step> steps{chooseMenu(menuRoute(window))};
+        QList<Step> steps{chooseMenu(window, expectedAt(kind, 0))};
         // Through the fields and the five controls after them to Salir, one Tab more
         // (back to the first field), and Shift+Tab (back to Salir).
         for (qsizetype i = 1; i < kind.fields.size() + 5 + 1; ++i)
-            steps << press({u"Tab"_s});
-        steps << press({u"shift+Tab"_s});
+            steps << press({u"Tab"_s}, expectedAt(kind, i));
+        steps << press({u"shift+Tab"_s}, expectedAt(kind, steps.size()));
         heard.insert(window, steps);
 
         QStringList lines{u"%1 (\"%2\"), LANG=%3, what Orca said step by step:"_s.arg(window, kind.caption, lang)};
@@ -436,9 +383,10 @@ void TestOrca::initTestCase()
         qInfo().noquote() << lines.join(u'\n');
     }
 
-    about << chooseMenu(menuRoute(u"frmAbout"_s));
+    about << chooseMenu(u"frmAbout"_s, {u"Version "_s + QStringLiteral(CITANDRO_RELEASE)});
     qInfo().noquote() << u"\"Acerca de...\", LANG=%1: '%2'"_s.arg(lang, about.first().said.join(u"' / '"_s));
-    about << press({u"Tab"_s}) << press({u"Tab"_s});
+    // Shown, not checked: Tab from its one button may say nothing at all.
+    about << press({u"Tab"_s}, {}, 10000) << press({u"Tab"_s}, {}, 10000);
     for (const Step& step : std::as_const(about).mid(1))
         qInfo().noquote() << u"  %1: '%2'"_s.arg(step.keys, step.said.join(u"' / '"_s));
     desktop.keys({u"Escape"_s});
@@ -447,8 +395,8 @@ void TestOrca::initTestCase()
 void TestOrca::cleanupTestCase()
 {
     if (program.state() != QProcess::NotRunning) {
-        desktop.tool(u"xdotool"_s, {u"keydown"_s, u"alt"_s, u"sleep"_s, u"0.3"_s, u"key"_s, u"a"_s, u"sleep"_s,
-                                    u"0.2"_s, u"keyup"_s, u"alt"_s, u"key"_s, u"s"_s});
+        const QStringList salir = menuroute::salir(menuroute::SharedMenuKey::FromNeighbour);
+        holdAlt(salir.first(), salir.mid(1));
         if (!program.waitForFinished(10000))
             VirtualDesktop::killLeftover(program);
     }
@@ -463,6 +411,24 @@ void TestOrca::fieldsToldApart_data()
     QTest::addColumn<QString>("window");
     for (const QString& window : twoGroupWindows)
         QTest::newRow(qPrintable(window)) << window;
+}
+
+QStringList TestOrca::expectedAt(const references::Kind& kind, qsizetype step)
+{
+    const qsizetype fields = kind.fields.size();
+    if (step == fields + 5) // Tab after Salir
+        step = 0;
+    if (step < fields) {
+        QStringList expected{QString(kind.fields[step].label).remove(QRegularExpression(u":$"_s))};
+        if (kind.fields[step].italic)
+            expected << references::italicsDescription(kind);
+        return expected;
+    }
+    // Resultado (the button, said without its arrow), the result box, Borrar, Copiar,
+    // Salir; and Salir again after Shift+Tab.
+    static const QStringList controls{u"Resultado"_s, u"Resultado"_s, u"Borrar"_s, u"Copiar"_s, u"Salir"_s,
+                                      QString(), u"Salir"_s};
+    return {controls.value(step - fields)};
 }
 
 // The field's own utterance in what a step said: the first that carries its label's words.

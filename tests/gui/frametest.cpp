@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frametest.h"
 
+#include "shell/menutable.h"
 #include "shell/startup.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +25,32 @@ QAction* FrameTest::menuAction(const QString& name) const
 void FrameTest::chooseEntry(const QString& name) const
 {
     menuAction(name)->trigger();
+}
+
+QWidget* FrameTest::choose(const QString& window) const
+{
+    for (const shell::MenuEntry& e : shell::menuTable())
+        if (e.action == shell::MenuAction::Show && e.target == window)
+            chooseEntry(e.name);
+    return frame->registry().find(window);
+}
+
+QMdiArea* FrameTest::area() const
+{
+    return frame->mdiArea();
+}
+
+QMdiSubWindow* FrameTest::subWindowOf(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub;
+    return nullptr;
+}
+
+QMdiSubWindow* FrameTest::subWindowOf(const QString& window) const
+{
+    return subWindowOf(frame->registry().find(window));
 }
 
 void FrameTest::initTestCase()

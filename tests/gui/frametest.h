@@ -11,6 +11,8 @@
 #include <QWidget>
 
 class QAction;
+class QMdiArea;
+class QMdiSubWindow;
 
 class FrameTest : public QObject {
     Q_OBJECT
@@ -20,6 +22,14 @@ protected:
     // The menu entry of that objectName (an entry, not a submenu), as the user chooses it.
     QAction* menuAction(const QString& name) const;
     void chooseEntry(const QString& name) const;
+    // Chooses the menu entry that shows that window (the menu table's), as a click on it
+    // does; returns the window, once open.
+    QWidget* choose(const QString& window) const;
+
+    QMdiArea* area() const;
+    // The child window that holds that widget, or that window of the registry; null if none.
+    static QMdiSubWindow* subWindowOf(QWidget* w);
+    QMdiSubWindow* subWindowOf(const QString& window) const;
 
 protected Q_SLOTS:
     void initTestCase(); // configured as the program configures itself

@@ -5,6 +5,8 @@
 #include "frametest.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+#include "toolkit/colours.h"
+#include "toolkit/fonts.h"
 #include "toolkit/units.h"
 
 #include <QAbstractButton>
@@ -32,21 +34,7 @@ const QString caption = u"Cómo citar en el cuerpo del trabajo"_s;
 class TestGuide : public FrameTest {
     Q_OBJECT
 
-    QMdiArea* area() const { return frame->mdiArea(); }
-
-    QWidget* choose()
-    {
-        chooseEntry(u"mnuCuerpo"_s);
-        return frame->registry().find(u"frmCuerpo"_s);
-    }
-
-    QMdiSubWindow* subWindowOf(QWidget* guide) const
-    {
-        for (QMdiSubWindow* sub : area()->subWindowList())
-            if (sub->isAncestorOf(guide))
-                return sub;
-        return nullptr;
-    }
+    QWidget* choose() { return FrameTest::choose(u"frmCuerpo"_s); }
 
 private Q_SLOTS:
     void lines_data()
@@ -111,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         QVERIFY(!(label->textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard)));
         QVERIFY(label->autoFillBackground());
-        QCOMPARE(label->palette().color(QPalette::Window), toolkit::colour(0x80000009));
+        QCOMPARE(label->palette().color(QPalette::Window), toolkit::colour(toolkit::SystemColour::CaptionText));
     }
 
     // The details that are easy to "correct" by mistake.

@@ -7,6 +7,9 @@
 #include "shell/blankwraplabel.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+#include "toolkit/application.h"
+#include "toolkit/colours.h"
+#include "toolkit/fonts.h"
 #include "toolkit/units.h"
 
 #include <QAccessible>
@@ -28,13 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Which menu entry shows which dialog.
-const QHash<QString, QString> entries = {
-    {u"frmAbout"_s, u"mnuQuees"_s},
-    {u"frmAdvert"_s, u"mnuAdvertencias"_s},
-    {u"frmCreditos"_s, u"mnuCreditos"_s},
-};
-
 const QString creditsText =
     u"Para elaborar este programa se consultaron los siguientes documentos: "
     u"Ashgrove University Library. (2001). Guía de estilo APA (5a. ed.). Consultado en diciembre 12, 2001 en "
@@ -54,12 +50,6 @@ QImage image(const QPixmap& pixmap)
 
 class TestHelpDialogs : public FrameTest {
     Q_OBJECT
-
-    QWidget* choose(const QString& dialog)
-    {
-        chooseEntry(entries.value(dialog));
-        return frame->registry().find(dialog);
-    }
 
     static int openCopies(const QString& name)
     {
@@ -95,7 +85,7 @@ private Q_SLOTS:
         QTest::newRow("frmCreditos") << u"frmCreditos"_s << u"Créditos"_s << 4710 << QRect(4080, 4080, 1260, 345);
     }
 
-    // A modeless top-level dialog without owner, of fixed size, with a close box only.
+    // A modeless top-level dialog, not the frame's, of fixed size, with a close box only.
     void window()
     {
         QFETCH(QString, dialog);
@@ -145,7 +135,7 @@ private Q_SLOTS:
         QWidget* advert = choose(u"frmAdvert"_s);
         QCOMPARE(picture(advert), image(advert->windowIcon().pixmap(32)));
         QWidget* creditos = choose(u"frmCreditos"_s);
-        QCOMPARE(picture(creditos), image(shell::applicationIcon().pixmap(32)));
+        QCOMPARE(picture(creditos), image(toolkit::applicationIcon().pixmap(32)));
         QCOMPARE(image(creditos->windowIcon().pixmap(32)), image(frame->windowIcon().pixmap(32)));
         QWidget* about = choose(u"frmAbout"_s);
         QVERIFY(about->windowIcon().isNull());
@@ -238,7 +228,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("below"); // and of the row under it
 
         const QColor grey(0x80, 0x80, 0x80), white(Qt::white), darkGrey(0x40, 0x40, 0x40);
-        const QColor windowText = toolkit::colour(0x80000008);
+        const QColor windowText = toolkit::colour(toolkit::SystemColour::WindowText);
         const QColor face = QApplication::palette().color(QPalette::Window);
         // The etched separators: a grey row over a white one.
         QTest::newRow("about separator") << u"frmAbout"_s << 2800 << 2040 << grey << white;
@@ -357,9 +347,9 @@ private Q_SLOTS:
     // ever listed among the frame's windows.
     void openTogether()
     {
-        for (const QString& d : entries.keys())
+        for (const QString& d : dialogs())
             QVERIFY(choose(d));
-        for (const QString& d : entries.keys())
+        for (const QString& d : dialogs())
             QCOMPARE(openCopies(d), 1);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 

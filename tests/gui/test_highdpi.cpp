@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +84,8 @@ private Q_SLOTS:
         for (QScreen* screen : {external, builtin}) {
             frame->setScreen(screen);
             QCoreApplication::processEvents();
+            // The ratio the frame is painted at on that screen, and the cover's widget with it.
+            QCOMPARE(frame->windowHandle()->devicePixelRatio(), screen->devicePixelRatio());
             QCOMPARE(logo->devicePixelRatio(), screen->devicePixelRatio());
             const QPixmap cover = logo->pixmap();
             QCOMPARE(cover.devicePixelRatio(), screen->devicePixelRatio());
@@ -93,8 +96,11 @@ private Q_SLOTS:
 
 // The screens are set up before the application starts: a virtual 1920 x 1080 screen on
 // the offscreen platform, with frame margins as a window manager adds them, and beside
-// it an external one whose own ratio of 0.5 brings it back to scale factor 1. The
-// platform adds them in the order of their names, the first the primary screen.
+// it an external one of the same size. Each has its own scale factor, by name, as a user
+// sets them: 2 for the built-in screen, 1 for the external one. (A screen given a pixel
+// ratio of its own in the platform's file, with one scale factor for all, is not one: its
+// windows keep the ratio of the scale factor, and on Qt 6.8 its widgets too.) The platform
+// adds the screens in the order of their names, the first the primary screen.
 int main(int argc, char* argv[])
 {
     QTemporaryDir dir;
@@ -105,10 +111,10 @@ int main(int argc, char* argv[])
     file.write(R"({"windowFrameMargins": true, "screens": [{"name": "builtin", "x": 0, "y": 0,
         "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "external", "x": 1920, "y": 0, "width": 1920, "height": 1080,
-        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 0.5}]})");
+        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    qputenv("QT_SCALE_FACTOR", "2");
+    qputenv("QT_SCREEN_SCALE_FACTORS", "builtin=2;external=1");
     QApplication app(argc, argv);
     TestHighDpi test;
     return QTest::qExec(&test, argc, argv);

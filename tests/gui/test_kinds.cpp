@@ -52,22 +52,6 @@ const QHash<QString, CaptionGroups> captionGroups = {
        {u"txtAutor2"_s, u"txtAño2"_s, u"txtTitulo2"_s, u"txtPaginas"_s, u"txtCiudad"_s, u"txtEditorial"_s}}}},
 };
 
-QString menuEntryOf(const QString& window)
-{
-    for (const shell::MenuEntry& e : shell::menuTable())
-        if (e.action == shell::MenuAction::Show && e.target == window)
-            return e.name;
-    return {};
-}
-
-QMdiSubWindow* subWindowOf(QWidget* w)
-{
-    for (; w; w = w->parentWidget())
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
-            return sub;
-    return nullptr;
-}
-
 using testing::child;
 
 using testing::click;
@@ -76,14 +60,6 @@ using testing::click;
 
 class TestKinds : public FrameTest {
     Q_OBJECT
-
-    // Chooses the kind's menu entry, as a click on it does; returns the open window.
-    QWidget* openFromMenu(const QString& window)
-    {
-        const QString entry = menuEntryOf(window);
-        chooseEntry(entry);
-        return frame->registry().find(window);
-    }
 
     void kinds_data()
     {
@@ -99,7 +75,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         const Kind& kind = *references::findKind(window);
-        QWidget* w = openFromMenu(window);
+        QWidget* w = choose(window);
         QVERIFY(w);
         QCOMPARE(w->objectName(), window);
         QCOMPARE(w->windowTitle(), kind.caption);
@@ -121,7 +97,7 @@ private Q_SLOTS:
     {
         QHash<QString, QString> owner; // the icon's pixels -> the window that has it
         for (const Kind& kind : references::catalogue()) {
-            QWidget* w = openFromMenu(kind.window);
+            QWidget* w = choose(kind.window);
             const QImage icon = w->windowIcon().pixmap(32).toImage();
             QVERIFY2(!icon.isNull(), qPrintable(kind.window));
             const QString key = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(icon.constBits()),
@@ -137,7 +113,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         const Kind& kind = *references::findKind(window);
-        QWidget* w = openFromMenu(window);
+        QWidget* w = choose(window);
         QStringList order;
         for (const references::Field& f : kind.fields)
             order << f.name;
@@ -157,7 +133,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         const Kind& kind = *references::findKind(window);
-        QWidget* w = openFromMenu(window);
+        QWidget* w = choose(window);
 
         QSet<QString> names;
         for (const references::Field& f : kind.fields) {
@@ -203,7 +179,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         const Kind& kind = *references::findKind(window);
-        QWidget* w = openFromMenu(window);
+        QWidget* w = choose(window);
 
         for (const references::Field& f : kind.fields) {
             QLineEdit* box = child<QLineEdit>(w, f.name);
@@ -249,7 +225,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         const Kind& kind = *references::findKind(window);
-        QWidget* w = openFromMenu(window);
+        QWidget* w = choose(window);
         for (const references::Place& p : references::layoutOf(kind).places(kind)) {
             QWidget* control = child<QWidget>(w, p.name);
             QVERIFY2(control, qPrintable(p.name));
@@ -263,7 +239,7 @@ private Q_SLOTS:
     void labelsFitTheirBoxes()
     {
         QFETCH(QString, window);
-        QWidget* w = openFromMenu(window);
+        QWidget* w = choose(window);
         const QList<QLabel*> labels = w->findChildren<QLabel*>();
         QVERIFY(!labels.isEmpty());
         for (QLabel* label : labels) {
@@ -287,7 +263,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         const Kind& kind = *references::findKind(window);
-        QWidget* w = openFromMenu(window);
+        QWidget* w = choose(window);
 
         QSet<QString> boxes, fields;
         for (QLineEdit* box : w->findChildren<QLineEdit*>())
@@ -318,16 +294,16 @@ private Q_SLOTS:
         QFETCH(QString, window);
         const Kind& kind = *references::findKind(window);
         const QString first = kind.fields.first().name;
-        QWidget* w = openFromMenu(window);
+        QWidget* w = choose(window);
         child<QLineEdit>(w, first)->setText(u"sigue"_s);
-        QCOMPARE(openFromMenu(window), w);
+        QCOMPARE(choose(window), w);
         QCOMPARE(frame->mdiArea()->subWindowList().size(), 1);
         QCOMPARE(child<QLineEdit>(w, first)->text(), u"sigue"_s);
 
         QPointer<QWidget> old = w;
         click(w, u"cmdSalir"_s);
         QTRY_VERIFY(old.isNull());
-        QWidget* fresh = openFromMenu(window);
+        QWidget* fresh = choose(window);
         QVERIFY(fresh);
         QVERIFY(child<QLineEdit>(fresh, first)->text().isEmpty());
     }
@@ -336,8 +312,8 @@ private Q_SLOTS:
     // their fields share names.
     void twoKindsOpenAtOnce()
     {
-        QWidget* tesis = openFromMenu(u"frmTesis"_s);
-        QWidget* item = openFromMenu(u"frmItem"_s);
+        QWidget* tesis = choose(u"frmTesis"_s);
+        QWidget* item = choose(u"frmItem"_s);
         QVERIFY(tesis && item && tesis != item);
         QCOMPARE(frame->mdiArea()->subWindowList().size(), 2);
 
@@ -347,7 +323,7 @@ private Q_SLOTS:
         click(tesis, u"cmdResultado"_s);
         click(item, u"cmdResultado"_s);
 
-        QCOMPARE(openFromMenu(u"frmTesis"_s), tesis); // brought to the front, texts kept
+        QCOMPARE(choose(u"frmTesis"_s), tesis); // brought to the front, texts kept
         QCOMPARE(child<QLineEdit>(tesis, u"txtAño"_s)->text(), u"1999"_s);
         QCOMPARE(child<QLineEdit>(item, u"txtAño"_s)->text(), u"2004"_s);
         QCOMPARE(child<QPlainTextEdit>(tesis, u"txtResultado"_s)->toPlainText(), u"Vega, L. (1999).  (Tesis de , )."_s);

@@ -45,15 +45,6 @@ class TestMainWindow : public FrameTest {
     Q_OBJECT
 
 
-    QMdiArea* area() const { return frame->mdiArea(); }
-    void choose(const QString& name) { chooseEntry(name); }
-    QMdiSubWindow* subWindowOf(const QString& name) const
-    {
-        for (QMdiSubWindow* sub : area()->subWindowList())
-            if (sub->isAncestorOf(frame->registry().find(name)))
-                return sub;
-        return nullptr;
-    }
     // A choice from the window list, as "&Ventanas" offers it.
     void chooseFromWindowList(const QString& caption)
     {
@@ -164,11 +155,11 @@ private Q_SLOTS:
         for (const shell::MenuEntry& e : shell::menuTable()) {
             if (e.action != shell::MenuAction::Show || !frame->registry().knows(e.target))
                 continue;
-            choose(e.name);
+            chooseEntry(e.name);
             QWidget* w = frame->registry().find(e.target);
             QVERIFY2(w, qPrintable(e.target));
             QCOMPARE(w->objectName(), e.target);
-            choose(e.name);
+            chooseEntry(e.name);
             QCOMPARE(frame->registry().find(e.target), w);
             if (w->isWindow()) { // a help dialog: one top-level window of that name
                 int copies = 0;
@@ -186,11 +177,11 @@ private Q_SLOTS:
 
     void showAgainBringsToFrontWithTexts()
     {
-        choose(u"mnuTipica"_s);
+        chooseEntry(u"mnuTipica"_s);
         QWidget* tipica = frame->registry().find(u"frmTipica"_s);
         tipica->findChild<QLineEdit*>(u"txtAutor"_s)->setText(u"Mena"_s);
         area()->setActiveSubWindow(area()->subWindowList().first()); // the cover in front
-        choose(u"mnuTipica"_s);
+        chooseEntry(u"mnuTipica"_s);
         QVERIFY(area()->activeSubWindow()->isAncestorOf(tipica));
         QCOMPARE(tipica->findChild<QLineEdit*>(u"txtAutor"_s)->text(), u"Mena"_s);
     }
@@ -210,7 +201,7 @@ private Q_SLOTS:
     // numbered; choosing one activates it.
     void windowListListsChildren()
     {
-        choose(u"mnuTipica"_s);
+        chooseEntry(u"mnuTipica"_s);
         QMenu* menu = frame->findChild<QMenu*>(u"mnuWindow"_s);
         Q_EMIT menu->aboutToShow();
         QStringList texts;
@@ -227,8 +218,8 @@ private Q_SLOTS:
     // "&Apiladas" puts the children one above the other, full width, sharing the height.
     void tileStacksChildrenFullWidth()
     {
-        choose(u"mnuTipica"_s);
-        choose(u"mnuTile"_s);
+        chooseEntry(u"mnuTipica"_s);
+        chooseEntry(u"mnuTile"_s);
         testing::settle();
         const QList<QMdiSubWindow*> subs = area()->subWindowList();
         QCOMPARE(subs.size(), 2);
@@ -242,7 +233,7 @@ private Q_SLOTS:
         }
         QCOMPARE(covered, space.height());
         QVERIFY(subs[0]->y() != subs[1]->y());
-        choose(u"mnuCascade"_s);
+        chooseEntry(u"mnuCascade"_s);
         QVERIFY(subs[0]->pos() != subs[1]->pos());
     }
 
@@ -268,7 +259,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, steps);
         QFETCH(int, tabs);
-        choose(u"mnuVariosautores"_s);
+        chooseEntry(u"mnuVariosautores"_s);
         QWidget* varios = frame->registry().find(u"frmVarios"_s);
         QVERIFY(subWindowOf(u"frmVarios"_s)->isMaximized());
         QTRY_COMPARE(QApplication::focusWidget(), varios->findChild<QLineEdit*>(u"txtAutor"_s));
@@ -283,7 +274,7 @@ private Q_SLOTS:
             if (step.startsWith(u"list:"_s))
                 chooseFromWindowList(step.mid(5));
             else
-                choose(step);
+                chooseEntry(step);
             testing::settle();
         }
         QCOMPARE(area()->activeSubWindow(), subWindowOf(u"frmVarios"_s));
@@ -318,7 +309,7 @@ private Q_SLOTS:
         if (frameSize.isValid() && !shrinkLater)
             frame->resize(frameSize);
         for (const QString& name : {u"mnuTipica"_s, u"mnuTesis"_s, u"mnuCuerpo"_s})
-            choose(name);
+            chooseEntry(name);
         area()->setActiveSubWindow(area()->subWindowList().first()); // the cover page in front, maximized
         testing::settle();
 
@@ -328,7 +319,7 @@ private Q_SLOTS:
                 testing::settle();
                 continue;
             }
-            choose(step);
+            chooseEntry(step);
             testing::settle();
             const QRect space = area()->viewport()->rect();
             QVERIFY(!area()->horizontalScrollBar()->isVisible());
@@ -366,7 +357,7 @@ private Q_SLOTS:
         QFETCH(bool, maximized);
         QFETCH(bool, minimized);
         area()->subWindowList().first()->showNormal(); // the cover page no longer maximized
-        choose(u"mnuTesis"_s);
+        chooseEntry(u"mnuTesis"_s);
         QMdiSubWindow* sub = subWindowOf(u"frmTesis"_s);
         if (maximized)
             sub->showMaximized();
@@ -378,7 +369,7 @@ private Q_SLOTS:
         area()->setActiveSubWindow(area()->subWindowList().first());
         testing::settle();
 
-        choose(u"mnuTesis"_s);
+        chooseEntry(u"mnuTesis"_s);
         testing::settle();
         QVERIFY(!sub->isMinimized());
         QCOMPARE(sub->isMaximized(), maximized);
@@ -441,7 +432,7 @@ private Q_SLOTS:
     void caretAfterRestoreStaysWithTheUser()
     {
         area()->subWindowList().first()->showNormal();
-        choose(u"mnuTesis"_s);
+        chooseEntry(u"mnuTesis"_s);
         QMdiSubWindow* sub = subWindowOf(u"frmTesis"_s);
         sub->showNormal();
         QWidget* tesis = frame->registry().find(u"frmTesis"_s);
@@ -449,7 +440,7 @@ private Q_SLOTS:
         sub->showMinimized();
         area()->setActiveSubWindow(area()->subWindowList().first());
         testing::settle();
-        choose(u"mnuTesis"_s);
+        chooseEntry(u"mnuTesis"_s);
         testing::settle();
         QTRY_COMPARE(QApplication::focusWidget(), tesis->findChild<QLineEdit*>(u"txtAutor"_s));
 
@@ -470,8 +461,8 @@ private Q_SLOTS:
     {
         area()->closeAllSubWindows();
         QTRY_VERIFY(area()->subWindowList().isEmpty());
-        choose(u"mnuCascade"_s);
-        choose(u"mnuTile"_s);
+        chooseEntry(u"mnuCascade"_s);
+        chooseEntry(u"mnuTile"_s);
         QVERIFY(area()->subWindowList().isEmpty());
     }
 };

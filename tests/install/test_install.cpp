@@ -6,6 +6,7 @@
 // reads it.
 #include <QDir>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -223,6 +224,7 @@ private Q_SLOTS:
         QTest::newRow("summary, in Spanish")
             << u"<summary xml:lang=\"es\">Guía para la elaboración de referencias bibliográficas</summary>"_s << true;
         QTest::newRow("description, in Spanish") << u"<p xml:lang=\"es\">"_s << true;
+        QTest::newRow("developer") << u"<name>The Citandro developers</name>"_s << true;
         QTest::newRow("no address the project cannot back") << u"<url"_s << false;
     }
 
@@ -257,14 +259,21 @@ private Q_SLOTS:
         QCOMPARE(run(u"dpkg-deb"_s, {u"--field"_s, package, u"Section"_s}).output.trimmed(), u"education"_s);
     }
 
-    // The package depends on the system's Qt, as dpkg-shlibdeps found it, and on what
-    // the program uses without linking it.
+    // The package depends on the system's Qt, as dpkg-shlibdeps found it: the packages
+    // that hold the Qt libraries here (Debian 13 names Qt Core libqt6core6t64, for its
+    // 64-bit time), and on what the program uses without linking it.
     void dependencies_data()
     {
-        QTest::addColumn<QString>("dependency");
-        for (const char* name : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins", "fonts-liberation2",
-                                 "qt6-translations-l10n"})
+        QTest::addColumn<QString>("dependency"); // a package's name, or a whole clause with its alternatives
+        for (const char* library : {"libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6"}) {
+            const QString path = QLibraryInfo::path(QLibraryInfo::LibrariesPath) + u'/' + QString::fromLatin1(library);
+            const Run owner = run(u"dpkg-query"_s, {u"--search"_s, path}); // "libqt6gui6:amd64: /usr/lib/..."
+            QTest::newRow(library) << (owner.ok ? owner.output.section(u':', 0, 0) : u"(no package holds %1)"_s.arg(path));
+        }
+        for (const char* name : {"qt6-qpa-plugins", "qt6-translations-l10n"})
             QTest::newRow(name) << QString::fromLatin1(name);
+        // Liberation Sans 2: its name from Debian 13 on, or on Debian 12.
+        QTest::newRow("fonts-liberation2") << u"fonts-liberation (>= 1:2) | fonts-liberation2"_s;
     }
 
     void dependencies()
@@ -274,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(depends.ok);
         QStringList names;
         for (const QString& d : depends.output.split(u',', Qt::SkipEmptyParts))
-            names << d.trimmed().section(u' ', 0, 0);
+            names << d.trimmed() << d.trimmed().section(u' ', 0, 0);
         QVERIFY2(names.contains(dependency), qPrintable(depends.output));
     }
 };

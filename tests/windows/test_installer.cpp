@@ -5,6 +5,8 @@
 // it, and the entry of the installed-apps list; the uninstaller, run as that entry says,
 // takes every file, folder and registry key away again.
 #include "e2e/desktop.h"
+#include "e2e/menuroute.h"
+#include "toolkit/application.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -128,7 +130,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("value"); // %1 stands for the installation folder
         QTest::newRow("DisplayName") << u"Citandro"_s;
-        QTest::newRow("DisplayVersion") << u"1.1.28"_s;
+        QTest::newRow("DisplayVersion") << toolkit::versionText();
         QTest::newRow("Publisher") << u"The Citandro developers"_s;
         QTest::newRow("DisplayIcon") << u"%1\\citandro.exe,0"_s;
         QTest::newRow("InstallLocation") << u"%1"_s;
@@ -158,7 +160,7 @@ private Q_SLOTS:
         QVERIFY2(!frame.isEmpty(), "the program never appeared");
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 20000);
         desktop.focus(frame);
-        desktop.keys({u"alt+a"_s, u"s"_s}); // Archivo > Salir
+        desktop.keys(menuroute::salir());
         QTRY_VERIFY_WITH_TIMEOUT(desktop.window(u"Citandro - \\[Portada\\]"_s).isEmpty(), 60000);
     }
 

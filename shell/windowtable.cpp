@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/windows.h"
+#include "shell/windowtable.h"
 
 #include "guide/guide.h"
 #include "references/catalogue.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which windows the program has, and how each is built.
+// The table of the program's windows: which windows it has, and how each is built.
 #pragma once
 
 namespace toolkit {
