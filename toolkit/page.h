@@ -11,7 +11,8 @@ class QWidget;
 namespace toolkit {
 
 // Shows the program's frame. On a desktop at the size it chose; in a page it fills the
-// page and follows its size, and the page's title follows the frame's.
+// page and follows its size, the page's title follows the frame's, and the browser's
+// modifier keys reach the widgets as a desktop's do (Alt alone gives the menu bar the keyboard).
 void showFrame(QWidget* frame);
 
 // The program has ended (Salir). On a desktop nothing is left to do; a page says that

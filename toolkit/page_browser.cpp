@@ -5,6 +5,7 @@
 #include "toolkit/page.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -22,10 +23,46 @@ void callPage(const char* name, const emscripten::val& argument = emscripten::va
         function(argument);
 }
 
+// The modifiers of a modifier key's own press and release as Qt's widgets expect them.
+// A desktop reports the modifiers held before the event (Alt's press without Alt, its
+// release with it), and QKeyEvent::modifiers() toggles the key's own flag to give those
+// after it. The browser reports the state after the event (its keydown of Alt has altKey
+// set), and Qt 6.4's WebAssembly platform passes that on unchanged: toggled once more,
+// Alt's press reads as having no Alt, and the menu bar, which takes the keyboard when Alt
+// is pressed and released alone, never sees Alt alone. Each such event is put back to the
+// desktop's form once, before any widget sees it: a press without its own flag, a release
+// with it (so it is left alone when the event climbs to the next parent).
+class ModifierKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        Qt::KeyboardModifier own = Qt::NoModifier;
+        switch (key->key()) {
+        case Qt::Key_Shift: own = Qt::ShiftModifier; break;
+        case Qt::Key_Control: own = Qt::ControlModifier; break;
+        case Qt::Key_Alt: own = Qt::AltModifier; break;
+        case Qt::Key_Meta: own = Qt::MetaModifier; break;
+        default: return false;
+        }
+        const Qt::KeyboardModifiers raw = key->QInputEvent::modifiers();
+        if (type == QEvent::KeyRelease ? !(raw & own) : bool(raw & own))
+            key->setModifiers(raw ^ own);
+        return false;
+    }
+};
+
 } // namespace
 
 void showFrame(QWidget* frame)
 {
+    qApp->installEventFilter(new ModifierKeys(qApp));
     // The page's title is the active window's, as a desktop's task bar shows it: the
     // frame's (with its maximized child's caption), or a help dialog's over it.
     const auto showTitle = [frame] {

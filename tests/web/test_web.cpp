@@ -9,7 +9,7 @@
 // one that failed.
 #include "browserpage.h"
 #include "examples.h"
-#include "menuroutes.h"
+#include "menuroute.h"
 #include "references/catalogue.h"
 
 #include <QDir>
@@ -67,7 +67,7 @@ private Q_SLOTS:
             for (const references::Field& f : kind->fields)
                 fields << values.value(f.name);
             QTest::newRow(qPrintable(example.window))
-                << example.window << menuroutes::keysFor(menuroutes::entryShowing(example.window)) << fields
+                << example.window << menuroute::keysToWindow(example.window) << fields
                 << example.expected;
         }
     }
@@ -105,7 +105,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, entry);
         QFETCH(QString, key);
-        page.keys(menuroutes::keysFor(entry));
+        page.keys(menuroute::keys(entry));
         QTRY_VERIFY_WITH_TIMEOUT(page.title() != cover && !page.title().isEmpty(), 20000);
         page.keys({key});
         backToCover();
@@ -114,10 +114,10 @@ private Q_SLOTS:
     // Not a check: the page with an entry window and a dialog over it, to look at.
     void screenshot()
     {
-        page.keys(menuroutes::keysFor(u"mnuTipica"_s));
+        page.keys(menuroute::keys(u"mnuTipica"_s));
         QTRY_VERIFY_WITH_TIMEOUT(page.title() != cover, 20000);
         page.type(u"Peña, Ñ."_s);
-        page.keys(menuroutes::keysFor(u"mnuQuees"_s));
+        page.keys(menuroute::keys(u"mnuQuees"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!page.title().startsWith(u"Citandro - ["_s), 20000);
         QTest::qWait(1000); // drawn
         const QString path = QDir::current().absoluteFilePath(u"web-page.png"_s);
@@ -131,7 +131,7 @@ private Q_SLOTS:
     // Enter opens it again.
     void salir()
     {
-        page.keys({u"alt+a"_s, u"s"_s}); // Archivo > Salir
+        page.keys(menuroute::salir());
         QTRY_COMPARE_WITH_TIMEOUT(page.shown(), QStringList{u"terminado"_s}, 20000);
         QCOMPARE(page.title(), u"Citandro"_s);
         page.keys({u"Return"_s});
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QVERIFY2(opened.isEmpty(), qPrintable(opened));
         QTRY_COMPARE_WITH_TIMEOUT(page.shown(), QStringList{u"citandro"_s}, startTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(page.title(), cover, startTimeout);
-        page.keys(menuroutes::keysFor(u"mnuTipica"_s));
+        page.keys(menuroute::keys(u"mnuTipica"_s));
         QTRY_VERIFY_WITH_TIMEOUT(page.title() != cover, 20000);
         const QString failure = page.serve();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));

@@ -9,8 +9,10 @@ if(NOT CITANDRO_CHROMEDRIVER OR NOT EXISTS /usr/bin/chromium)
 endif()
 find_package(Qt6 6.4 REQUIRED COMPONENTS Network)
 
-add_library(citandro_web_testing STATIC web/browserpage.cpp web/menuroutes.cpp)
-target_link_libraries(citandro_web_testing PUBLIC citandro_app Qt6::Network)
+# The menu routes are the end-to-end harness's (e2e/menuroute.h).
+add_library(citandro_web_testing STATIC web/browserpage.cpp)
+target_link_libraries(citandro_web_testing PUBLIC citandro_e2e_harness Qt6::Network)
+target_include_directories(citandro_web_testing PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
 target_compile_definitions(citandro_web_testing PRIVATE
   PAGEDRIVER_SCRIPT="${CMAKE_CURRENT_SOURCE_DIR}/web/pagedriver.py")
 
