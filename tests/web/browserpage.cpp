@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browserpage.h"
 
+#include "harness.h"
+
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,17 +17,6 @@ namespace {
 
 // Debian's own Python, which has python3-selenium, whatever comes first in PATH.
 const QString python = u"/usr/bin/python3"_s;
-
-void end(QProcess& p)
-{
-    if (p.state() == QProcess::NotRunning)
-        return;
-    p.terminate();
-    if (!p.waitForFinished(5000)) {
-        p.kill();
-        p.waitForFinished(5000);
-    }
-}
 
 } // namespace
 
@@ -57,7 +48,7 @@ void BrowserPage::stop()
     if (m_driver.state() == QProcess::Running) {
         m_driver.write("{\"do\": \"quit\"}\n");
         if (!m_driver.waitForFinished(20000))
-            end(m_driver);
+            harness::finish(m_driver);
     }
     stopServing();
 }
@@ -78,7 +69,7 @@ QString BrowserPage::serve()
     return said.contains("Serving HTTP") ? QString() : u"the web server said: "_s + QString::fromUtf8(said);
 }
 
-void BrowserPage::stopServing() { end(m_server); }
+void BrowserPage::stopServing() { harness::finish(m_server); }
 
 QJsonValue BrowserPage::command(const QJsonObject& command, QString* error)
 {

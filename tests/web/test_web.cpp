@@ -26,6 +26,11 @@ const QString cover = u"Citandro - [Portada]"_s;
 // Loading and starting a 10 MB program in software WebGL on a busy machine.
 constexpr int startTimeout = 180000;
 
+// Ayuda by Alt with the letter of the menu before it, then Right, as the desktop's tests
+// choose the help dialogs: after Alt alone, Artículos opens at the first A, and a
+// second A pressed in its open menu finds no entry there and stays.
+constexpr auto dialogRoute = menuroute::SharedMenuKey::FromNeighbour;
+
 } // namespace
 
 class TestWebPage : public QObject {
@@ -105,7 +110,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, entry);
         QFETCH(QString, key);
-        page.keys(menuroute::keys(entry));
+        page.keys(menuroute::keys(entry, dialogRoute));
         QTRY_VERIFY_WITH_TIMEOUT(page.title() != cover && !page.title().isEmpty(), 20000);
         page.keys({key});
         backToCover();
@@ -117,7 +122,7 @@ private Q_SLOTS:
         page.keys(menuroute::keys(u"mnuTipica"_s));
         QTRY_VERIFY_WITH_TIMEOUT(page.title() != cover, 20000);
         page.type(u"Peña, Ñ."_s);
-        page.keys(menuroute::keys(u"mnuQuees"_s));
+        page.keys(menuroute::keys(u"mnuQuees"_s, dialogRoute));
         QTRY_VERIFY_WITH_TIMEOUT(!page.title().startsWith(u"Citandro - ["_s), 20000);
         QTest::qWait(1000); // drawn
         const QString path = QDir::current().absoluteFilePath(u"web-page.png"_s);
