@@ -11,8 +11,9 @@ class QWidget;
 namespace toolkit {
 
 // Shows the program's frame. On a desktop at the size it chose; in a page it fills the
-// page and follows its size, the page's title follows the frame's, and the browser's
-// modifier keys reach the widgets as a desktop's do (Alt alone gives the menu bar the keyboard).
+// page and follows its size, the page's title follows the frame's, the browser's
+// modifier keys reach the widgets as a desktop's do (Alt alone gives the menu bar the
+// keyboard), and a closed dialog gives the keyboard back to the frame.
 void showFrame(QWidget* frame);
 
 // The program has ended (Salir). On a desktop nothing is left to do; a page says that

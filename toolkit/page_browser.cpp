@@ -23,46 +23,66 @@ void callPage(const char* name, const emscripten::val& argument = emscripten::va
         function(argument);
 }
 
-// The modifiers of a modifier key's own press and release as Qt's widgets expect them.
-// A desktop reports the modifiers held before the event (Alt's press without Alt, its
-// release with it), and QKeyEvent::modifiers() toggles the key's own flag to give those
-// after it. The browser reports the state after the event (its keydown of Alt has altKey
-// set), and Qt 6.4's WebAssembly platform passes that on unchanged: toggled once more,
-// Alt's press reads as having no Alt, and the menu bar, which takes the keyboard when Alt
-// is pressed and released alone, never sees Alt alone. Each such event is put back to the
-// desktop's form once, before any widget sees it: a press without its own flag, a release
-// with it (so it is left alone when the event climbs to the next parent).
-class ModifierKeys : public QObject {
+// What a desktop does for the program's windows that a browser does not.
+class PageWindows : public QObject {
 public:
-    using QObject::QObject;
+    explicit PageWindows(QWidget* frame) : QObject(frame), m_frame(frame) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* object, QEvent* event) override
     {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
+        switch (event->type()) {
+        case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::ShortcutOverride:
+            desktopModifiers(static_cast<QKeyEvent*>(event));
+            break;
+        case QEvent::Hide:
+            // A desktop gives the keyboard back to the frame when the active dialog
+            // closes; Qt 6.4's WebAssembly platform leaves the hidden dialog the focus
+            // window, and the keys go nowhere.
+            if (auto* widget = qobject_cast<QWidget*>(object); widget && widget != m_frame && widget->isWindow()
+                && widget->windowHandle() && widget->windowHandle() == QGuiApplication::focusWindow())
+                QMetaObject::invokeMethod(m_frame, [frame = m_frame] { frame->activateWindow(); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The modifiers of a modifier key's own press and release as Qt's widgets expect
+    // them. A desktop reports the modifiers held before the event (Alt's press without
+    // Alt, its release with it), and QKeyEvent::modifiers() toggles the key's own flag to
+    // give those after it. The browser reports the state after the event (its keydown of
+    // Alt has altKey set), and Qt 6.4's WebAssembly platform passes that on unchanged:
+    // toggled once more, Alt's press reads as having no Alt, and the menu bar, which takes
+    // the keyboard when Alt is pressed and released alone, never sees Alt alone. Each such
+    // event is put back to the desktop's form once, before any widget sees it: a press
+    // without its own flag, a release with it (so it is left alone when the event climbs
+    // to the next parent).
+    static void desktopModifiers(QKeyEvent* key)
+    {
         Qt::KeyboardModifier own = Qt::NoModifier;
         switch (key->key()) {
         case Qt::Key_Shift: own = Qt::ShiftModifier; break;
         case Qt::Key_Control: own = Qt::ControlModifier; break;
         case Qt::Key_Alt: own = Qt::AltModifier; break;
         case Qt::Key_Meta: own = Qt::MetaModifier; break;
-        default: return false;
+        default: return;
         }
         const Qt::KeyboardModifiers raw = key->QInputEvent::modifiers();
-        if (type == QEvent::KeyRelease ? !(raw & own) : bool(raw & own))
+        if (key->type() == QEvent::KeyRelease ? !(raw & own) : bool(raw & own))
             key->setModifiers(raw ^ own);
-        return false;
     }
+
+    QWidget* m_frame;
 };
 
 } // namespace
 
 void showFrame(QWidget* frame)
 {
-    qApp->installEventFilter(new ModifierKeys(qApp));
+    qApp->installEventFilter(new PageWindows(frame));
     // The page's title is the active window's, as a desktop's task bar shows it: the
     // frame's (with its maximized child's caption), or a help dialog's over it.
     const auto showTitle = [frame] {
