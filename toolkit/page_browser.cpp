@@ -83,6 +83,9 @@ private:
 void showFrame(QWidget* frame)
 {
     qApp->installEventFilter(new PageWindows(frame));
+    // A window with no icon of its own (the help dialogs) takes the program's in its
+    // title bar, which the page draws itself: not the style's Qt logo.
+    QGuiApplication::setWindowIcon(frame->windowIcon());
     // The page's title is the active window's, as a desktop's task bar shows it: the
     // frame's (with its maximized child's caption), or a help dialog's over it.
     const auto showTitle = [frame] {
