@@ -7,6 +7,7 @@
 #include "toolkit/fieldaccessible.h"
 #include "toolkit/fonts.h"
 #include "toolkit/iconstyle.h"
+#include "toolkit/page.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -21,7 +22,7 @@ namespace shell {
 
 bool displayAvailable()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_WASM) // a page is its own display
     const auto set = [](const char* name) { const char* v = std::getenv(name); return v && *v; };
     if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
         std::fputs("citandro: no hay pantalla (DISPLAY no está definido).\n"
@@ -57,7 +58,7 @@ MainWindow* startUp(QApplication& app)
 {
     configure(app);
     auto* frame = new MainWindow; // deletes itself when closed
-    frame->show();
+    toolkit::showFrame(frame);
     frame->registry().show(u"frmSplash"_s);
     return frame;
 }

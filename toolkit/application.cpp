@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/application.h"
 
+#include "toolkit/page.h"
 #include "version.h"
 
 #include <QApplication>
@@ -29,9 +30,9 @@ QIcon applicationIcon()
 
 QString qtTranslationsFolder()
 {
-#ifdef Q_OS_WIN
-    // The portable program carries qtbase_es.qm in its resources (CMakeLists.txt):
-    // a Windows PC has no Qt of its own to take it from.
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+    // The portable program and the page carry qtbase_es.qm in their resources
+    // (CMakeLists.txt): a Windows PC or a browser has no Qt of its own to take it from.
     return u":/translations"_s;
 #else
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath); // the system's Qt
@@ -42,6 +43,7 @@ void end()
 {
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
+    programEnded(); // a page then says the program has ended
 }
 
 } // namespace toolkit

@@ -18,7 +18,7 @@ QIcon applicationIcon(); // the program's icon in every size it is drawn in
 QString qtTranslationsFolder(); // holds qtbase_es.qm, Qt's own texts in Spanish
 
 // Closes every window, dialogs included, without asking, and leaves the event loop
-// with status 0.
+// with status 0; in a page, the page then says the program has ended.
 void end();
 
 } // namespace toolkit

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/clipboard.h"
 
+#include "toolkit/page.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -11,7 +13,8 @@ namespace toolkit {
 bool putClipboardText(const QString& text)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
+    if (text.isEmpty() || clipboardClearedFirst())
+        clipboard->clear();
     if (text.isEmpty())
         return true;
     auto* data = new QMimeData; // text/plain and nothing else

@@ -24,6 +24,10 @@ book 16 citandro-16.png
 for size in 64 128 256; do
   rsvg-convert -w "$size" -h "$size" citandro.svg -o "citandro-$size.png"
 done
+# The page's icons, which its web app manifest names (192 and 512, as browsers ask).
+for size in 192 512; do
+  rsvg-convert -w "$size" -h "$size" citandro.svg -o "../web/citandro-$size.png"
+done
 convert citandro-16.png citandro-32.png citandro-48.png citandro-256.png citandro.ico
 
 convert -size 32x32 xc:none \

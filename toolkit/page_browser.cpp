@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program as a page of a web browser (toolkit/page.h): the page's script
+// (resources/web/index.html) gives the program's module the functions named here.
+#include "toolkit/page.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <emscripten/val.h>
+
+namespace toolkit {
+
+namespace {
+
+// Calls a function the page gave the module, if it gave it.
+void callPage(const char* name, const emscripten::val& argument = emscripten::val::undefined())
+{
+    const emscripten::val function = emscripten::val::module_property(name);
+    if (function.typeOf().as<std::string>() == "function")
+        function(argument);
+}
+
+// What a desktop does for the program's windows that a browser does not.
+class PageWindows : public QObject {
+public:
+    explicit PageWindows(QWidget* frame) : QObject(frame), m_frame(frame) {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::ShortcutOverride:
+            desktopModifiers(static_cast<QKeyEvent*>(event));
+            break;
+        case QEvent::Hide:
+            // A desktop gives the keyboard back to the frame when the active dialog
+            // closes; Qt 6.4's WebAssembly platform leaves the hidden dialog the focus
+            // window, and the keys go nowhere.
+            if (auto* widget = qobject_cast<QWidget*>(object); widget && widget != m_frame && widget->isWindow()
+                && widget->windowHandle() && widget->windowHandle() == QGuiApplication::focusWindow())
+                QMetaObject::invokeMethod(m_frame, [frame = m_frame] { frame->activateWindow(); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The modifiers of a modifier key's own press and release as Qt's widgets expect
+    // them. A desktop reports the modifiers held before the event (Alt's press without
+    // Alt, its release with it), and QKeyEvent::modifiers() toggles the key's own flag to
+    // give those after it. The browser reports the state after the event (its keydown of
+    // Alt has altKey set), and Qt 6.4's WebAssembly platform passes that on unchanged:
+    // toggled once more, Alt's press reads as having no Alt, and the menu bar, which takes
+    // the keyboard when Alt is pressed and released alone, never sees Alt alone. Each such
+    // event is put back to the desktop's form once, before any widget sees it: a press
+    // without its own flag, a release with it (so it is left alone when the event climbs
+    // to the next parent).
+    static void desktopModifiers(QKeyEvent* key)
+    {
+        Qt::KeyboardModifier own = Qt::NoModifier;
+        switch (key->key()) {
+        case Qt::Key_Shift: own = Qt::ShiftModifier; break;
+        case Qt::Key_Control: own = Qt::ControlModifier; break;
+        case Qt::Key_Alt: own = Qt::AltModifier; break;
+        case Qt::Key_Meta: own = Qt::MetaModifier; break;
+        default: return;
+        }
+        const Qt::KeyboardModifiers raw = key->QInputEvent::modifiers();
+        if (key->type() == QEvent::KeyRelease ? !(raw & own) : bool(raw & own))
+            key->setModifiers(raw ^ own);
+    }
+
+    QWidget* m_frame;
+};
+
+} // namespace
+
+void showFrame(QWidget* frame)
+{
+    qApp->installEventFilter(new PageWindows(frame));
+    // A window with no icon of its own (the help dialogs) takes the program's in its
+    // title bar, which the page draws itself: not the style's Qt logo.
+    QGuiApplication::setWindowIcon(frame->windowIcon());
+    // The page's title is the active window's, as a desktop's task bar shows it: the
+    // frame's (with its maximized child's caption), or a help dialog's over it.
+    const auto showTitle = [frame] {
+        const QWindow* active = QGuiApplication::focusWindow();
+        const QString title = active && active != frame->windowHandle() ? active->title() : frame->windowTitle();
+        callPage("citandroTitle", emscripten::val(title.toStdString()));
+    };
+    QObject::connect(frame, &QWidget::windowTitleChanged, frame, showTitle);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, frame, showTitle);
+    // Full screen on the page's one screen: no frame of Qt's own around it, and Qt
+    // resizes it with the page.
+    frame->showFullScreen();
+    showTitle();
+}
+
+void programEnded() { callPage("citandroEnded"); }
+
+bool clipboardClearedFirst() { return false; }
+
+} // namespace toolkit
