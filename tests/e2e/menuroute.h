@@ -20,8 +20,9 @@ QStringList captions(const QString& entry);
 // The keys (X keysym names, as xdotool takes them) that choose that entry, from the
 // menu bar down. On the menu bar Archivo, Artículos and Ayuda share the access key A:
 enum class SharedMenuKey {
-    // Alt alone gives the menu bar the keyboard at its first menu, and each press of the
-    // shared key opens the next menu that has it: {"alt", "a"} for Artículos.
+    // Alt alone gives the menu bar the keyboard at its first menu, and the shared key
+    // then opens the next menu that has it: {"alt", "a"} for Artículos. Once a menu is
+    // open a further press stays in it, so a third menu (Ayuda) takes FromNeighbour.
     Cycle,
     // Alt with the key of the nearest menu before it whose key is its own, then Right
     // to it: {"alt+v", "Right"} for Ayuda (the first of them, Archivo, takes Alt with
