@@ -107,8 +107,7 @@ public:
     void takeClipboard() const override
     {
         harness::finish(m_holder);
-        m_mark = u"(the clipboard as the test took it over, %1: nothing copied since)"_s.arg(++m_taken);
-        const QString& mark = m_mark;
+        const QString mark = u"citandro-test %1"_s.arg(++m_taken);
         m_holder.setProcessEnvironment(m_env);
         m_holder.setStandardOutputFile(QProcess::nullDevice());
         m_holder.setStandardErrorFile(QProcess::nullDevice()); // it tells each request there
@@ -126,7 +125,7 @@ public:
     QString clipboard() const override
     {
         if (m_holder.state() != QProcess::NotRunning)
-            return m_mark; // no program has taken it over yet: not asked
+            return {}; // the program has not taken it over yet
         return read(10000);
     }
     // Asked again and again rather than once with --sync: under Wine a single search
@@ -195,7 +194,6 @@ private:
     QProcessEnvironment m_env;
     mutable QProcess m_holder; // the xclip that holds the clipboard meanwhile
     mutable int m_taken = 0;
-    mutable QString m_mark;     // the text it holds
 };
 
 XDisplay::XDisplay(const QStringList& windowManager)

@@ -71,8 +71,8 @@ public:
     // there, and the clipboard is not read while the program is still taking it over.
     virtual void takeClipboard() const = 0;
     // What the clipboard holds as text, blanks at either end kept; empty if nothing
-    // could be read. After takeClipboard(), the text it was taken over with, unasked,
-    // until a program has taken it over in turn.
+    // could be read, and, after takeClipboard(), until a program has taken it over in
+    // turn (it is not asked before).
     virtual QString clipboard() const = 0;
     // The top-level windows by id: the first visible one whose title starts with
     // `prefix` (waited for up to `timeoutMs`; empty if none came), a window's title once
