@@ -110,16 +110,12 @@ public:
         const QString mark = u"citandro-test %1"_s.arg(++m_taken);
         m_holder.setProcessEnvironment(m_env);
         m_holder.setStandardOutputFile(QProcess::nullDevice());
-        m_holder.setStandardErrorFile(QProcess::nullDevice()); // it tells each request there
         m_holder.start(u"xclip"_s, {u"-quiet"_s, u"-i"_s, u"-selection"_s, u"clipboard"_s});
-        // No event loop runs here: the text is written out before the channel is closed.
-        m_holder.waitForStarted();
         m_holder.write(mark.toUtf8());
-        m_holder.waitForBytesWritten();
         m_holder.closeWriteChannel();
         // Taken once it answers with its text.
         if (!harness::waitUntil([&] { return read(1000) == mark; }, 10000, 50))
-            qWarning("xclip could not take the clipboard");
+            qWarning("xclip could not take the clipboard: %s", m_holder.readAllStandardError().constData());
     }
 
     QString clipboard() const override
