@@ -81,8 +81,6 @@ void VirtualDesktop::fillComposeAndCopy(const QStringList& fields) const
         type(text);
         keys({u"Tab"_s});
     }
-    keys({u"space"_s});                       // "Resultado ->"
-    keys({u"Tab"_s, u"Tab"_s, u"Tab"_s});     // past the result box and "Borrar" to "Copiar"
-    driver().takeClipboard();
-    keys({u"space"_s});
+    keys({u"space"_s});                               // "Resultado ->"
+    keys({u"Tab"_s, u"Tab"_s, u"Tab"_s, u"space"_s}); // past the result box and "Borrar" to "Copiar"
 }

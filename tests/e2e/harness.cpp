@@ -66,8 +66,6 @@ QString missingTool(const QStringList& names)
 class XDriver : public Driver {
 public:
     explicit XDriver(const XDisplay& display) : m_display(display) {}
-    ~XDriver() override { stop(); }
-    void stop() { harness::finish(m_holder); }
     void setEnvironment(const QProcessEnvironment& env) { m_env = env; }
     QString tool(const QString& name, const QStringList& args, int timeoutMs = 10000) const
     {
@@ -95,35 +93,16 @@ public:
         }
     }
 
-    // A program must not be asked for the clipboard while it is taking it over. Under
-    // Wine, a reader's request keeps the clipboard open in Wine's clipboard thread while
-    // that thread waits for the program to render the old contents; Qt meanwhile tries to
-    // open the clipboard three times within 0.3 s without handling messages, gives up
-    // ("OleSetClipboard: Failed to set mime data") and frees the old data, which Wine
-    // still offers: the new text never arrives and every later read comes back empty.
-    // So the reader takes the clipboard itself before the program copies (an xclip
-    // holding a text of its own; it ends as soon as another owner takes the clipboard)
-    // and asks only once the owner has changed again.
-    void takeClipboard() const override
-    {
-        harness::finish(m_holder);
-        const QString mark = u"citandro-test %1"_s.arg(++m_taken);
-        m_holder.setProcessEnvironment(m_env);
-        m_holder.setStandardOutputFile(QProcess::nullDevice());
-        m_holder.start(u"xclip"_s, {u"-quiet"_s, u"-i"_s, u"-selection"_s, u"clipboard"_s});
-        m_holder.write(mark.toUtf8());
-        m_holder.closeWriteChannel();
-        // Taken once it answers with its text.
-        if (!harness::waitUntil([&] { return read(1000) == mark; }, 10000, 50))
-            qWarning("xclip could not take the clipboard: %s", m_holder.readAllStandardError().constData());
-    }
-
+    // xclip asks the clipboard's owner for its text and waits for the answer as long as
+    // it takes. An owner that is itself taking the clipboard over may never answer a
+    // request that came in between (Wine's does not, under load): each read gets a few
+    // seconds, and the test's deadline asks again, rather than one read waiting out the
+    // test's whole time and coming back empty.
     QString clipboard() const override
     {
-        if (m_holder.state() != QProcess::NotRunning)
-            return {}; // the program has not taken it over yet
-        return read(10000);
+        return harness::run(m_env, u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s}, 3000);
     }
+
     // Asked again and again rather than once with --sync: under Wine a single search
     // has once waited out all its time while the window came up (it was there later).
     QString firstWindow(const QString& prefix, int timeoutMs) const override
@@ -181,15 +160,8 @@ public:
     }
 
 private:
-    QString read(int timeoutMs) const
-    {
-        return harness::run(m_env, u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s}, timeoutMs);
-    }
-
     const XDisplay& m_display;
     QProcessEnvironment m_env;
-    mutable QProcess m_holder; // the xclip that holds the clipboard meanwhile
-    mutable int m_taken = 0;
 };
 
 XDisplay::XDisplay(const QStringList& windowManager)
@@ -248,7 +220,6 @@ QString XDisplay::start(QProcessEnvironment& env)
 
 void XDisplay::stop()
 {
-    m_driver->stop();
     harness::finish(m_windowManager);
     harness::finish(m_xvfb);
 }

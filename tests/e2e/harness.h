@@ -66,13 +66,8 @@ public:
     virtual void keys(const QStringList& names) const = 0;
     // Types text, letters beyond ASCII included.
     virtual void type(const QString& text) const = 0;
-    // Takes the clipboard over, as another program would, just before the program
-    // under test copies: what that program copies is then told apart from what was
-    // there, and the clipboard is not read while the program is still taking it over.
-    virtual void takeClipboard() const = 0;
     // What the clipboard holds as text, blanks at either end kept; empty if nothing
-    // could be read, and, after takeClipboard(), until a program has taken it over in
-    // turn (it is not asked before).
+    // could be read.
     virtual QString clipboard() const = 0;
     // The top-level windows by id: the first visible one whose title starts with
     // `prefix` (waited for up to `timeoutMs`; empty if none came), a window's title once
