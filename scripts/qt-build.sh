@@ -6,7 +6,22 @@
 #   qt_platform  what it is for, as the messages say it ("Windows", "the browser")
 #   qt_version   the Debian version of qt6-base (dpkg-query -W qt6-base-dev)
 #   qt_prefix    where Qt is installed; qt_options, qt_patches; toolchain (CMake's)
-#   cache, options_hash, sudo (the command that makes root, or none)
+#   cache, options_hash, sudo (the command that makes root, or none), mode (the
+#   script's option)
+# and then calls qt_ready.
+
+# The cached Qt, or one built now. With --cached it only says whether Qt is there (its
+# folder printed, or a failure) and ends the script; with --qt it ends it once Qt is there.
+qt_ready() {
+  local config=$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake
+  if [[ $mode == --cached ]]; then
+    [[ -f $config ]] && echo "$qt_prefix" && exit 0
+    exit 1
+  fi
+  [[ -f $config ]] || build_qt
+  echo "Qt for $qt_platform: $qt_prefix"
+  if [[ $mode == --qt ]]; then exit 0; fi
+}
 
 build_qt() {
   local started=$SECONDS work=$cache/qt-build-$options_hash

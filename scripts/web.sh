@@ -94,17 +94,9 @@ qt_patches=("$top"/cmake/qt-web/*.patch)
 [[ -e ${qt_patches[0]} ]] || qt_patches=()
 options_hash=$(printf '%s\n' "${qt_options[@]}" | cat - "${qt_patches[@]}" | sha256sum | cut -c1-8)
 qt_prefix=$cache/qt-${qt_version}-wasm-static-$options_hash
-if [[ $mode == --cached ]]; then
-  [[ -f $qt_prefix/lib/cmake/Qt6/Qt6Config.cmake ]] && echo "$qt_prefix" && exit 0
-  exit 1
-fi
-
 qt_platform="the browser"
 source scripts/qt-build.sh
-
-[[ -f $qt_prefix/lib/cmake/Qt6/Qt6Config.cmake ]] || build_qt
-echo "Qt for the browser: $qt_prefix"
-[[ $mode == --qt ]] && exit 0
+qt_ready
 
 # --- 3. Citandro for the browser -------------------------------------------------------
 # The CMake build in build-wasm/; the page's files alone in build-web/.

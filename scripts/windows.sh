@@ -77,17 +77,9 @@ qt_patches=("$top"/cmake/qt-windows/*.patch)
 options_hash=$(printf '%s\n' "${qt_options[@]}" | cat - "${qt_patches[@]}" "$toolchain" | sha256sum | cut -c1-8)
 cache=${CITANDRO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/citandro}
 qt_prefix=$cache/qt-${qt_version}-mingw64-static-$options_hash
-if [[ $mode == --cached ]]; then
-  [[ -f $qt_prefix/lib/cmake/Qt6/Qt6Config.cmake ]] && echo "$qt_prefix" && exit 0
-  exit 1
-fi
-
 qt_platform="Windows"
 source scripts/qt-build.sh
-
-[[ -f $qt_prefix/lib/cmake/Qt6/Qt6Config.cmake ]] || build_qt
-echo "Qt for Windows: $qt_prefix"
-[[ $mode == --qt ]] && exit 0
+qt_ready
 
 # --- 3. Citandro for Windows -----------------------------------------------------------
 # One portable citandro.exe (static Qt, its Windows platform plugin, the pictures and
