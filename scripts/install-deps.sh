@@ -4,7 +4,11 @@
 # Installs the Debian packages Citandro needs that this machine lacks.
 #   scripts/install-deps.sh          to build and run
 #   scripts/install-deps.sh --tests  to build and run every test as well
+# Further package names, after the option if any, are installed too when missing (the
+# Windows and browser builds name theirs).
 set -euo pipefail
+tests=false
+if [[ "${1:-}" == "--tests" ]]; then tests=true; shift; fi
 
 # Liberation Sans 2 is fonts-liberation2 on Debian 12 and Ubuntu 24.04, whose
 # fonts-liberation is the old version 1; from Debian 13 on it is fonts-liberation, and
@@ -23,7 +27,7 @@ packages=(
                              # dpkg-shlibdeps: the Debian package's dependencies (cpack -G DEB)
   file                       # cpack -G DEB tells the programs it strips and reads by it
 )
-if [[ "${1:-}" == "--tests" ]]; then
+if $tests; then
   packages+=(
     xvfb xauth               # a display for the end-to-end tests
     openbox                  # a real window manager for the end-to-end tests on a desktop
@@ -51,6 +55,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   )
 fi
 
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")

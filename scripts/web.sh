@@ -38,19 +38,10 @@ if [[ $mode == --test || $mode == --bench ]]; then
     python3-selenium           # the WebDriver client the tests' scripts use
   )
 fi
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
-done
+# With what the program of this machine needs: the tests are built like it.
+[[ $mode == --cached ]] || scripts/install-deps.sh "${packages[@]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-if [[ $mode != --cached && ${#missing[@]} -gt 0 ]]; then
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-# The tests are programs of this machine, built like the program of this machine.
-if [[ $mode == --test ]]; then scripts/install-deps.sh; fi
 
 # --- 2. Qt for the browser, static, from Debian's source package -------------------------
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10

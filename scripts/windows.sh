@@ -39,20 +39,15 @@ if [[ $mode == --test || $mode == --bench ]]; then
     x11-xserver-utils          # xmodmap: keys of their own for the Spanish letters, for Wine
   )
 fi
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
-done
+# The tests are programs of this machine, built like its own tests, on the same desktop
+# (Xvfb, openbox, xdotool, xclip...): what the Linux tests need, with these.
+if [[ $mode == --test || $mode == --bench ]]; then
+  scripts/install-deps.sh --tests "${packages[@]}"
+elif [[ $mode != --cached ]]; then
+  scripts/install-deps.sh "${packages[@]}"
+fi
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-if [[ $mode != --cached && ${#missing[@]} -gt 0 ]]; then
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-# The tests are programs of this machine, built like its own tests, on the same desktop
-# (Xvfb, openbox, xdotool, xclip...): what the Linux tests need.
-[[ $mode == --test || $mode == --bench ]] && scripts/install-deps.sh --tests
 
 # --- 2. Qt for Windows, static, from Debian's source package ---------------------------
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
