@@ -64,9 +64,19 @@ QString VirtualDesktop::startProgram(QProcess& program, const QStringList& argum
     return frame;
 }
 
+void VirtualDesktop::menu(const QList<menuroute::Key>& route) const
+{
+    for (qsizetype i = 0; i < route.size(); ++i) {
+        const QString before = driver().topWindows();
+        keys({route[i].name});
+        if (route[i].showsMenu && i + 1 < route.size())
+            harness::waitUntil([&] { return driver().topWindows() != before; }, 10000, 50);
+    }
+}
+
 QString VirtualDesktop::endBySalir(QProcess& program) const
 {
-    keys(menuroute::salir());
+    menu(menuroute::route(u"mnuSalir"_s));
     if (!program.waitForFinished(10000))
         return u"the program did not end"_s;
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());

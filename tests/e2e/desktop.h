@@ -7,6 +7,7 @@
 #pragma once
 
 #include "harness.h"
+#include "menuroute.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -47,6 +48,9 @@ public:
 
     // The driver's, for the tests to read as a user's actions.
     void keys(const QStringList& names) const { driver().keys(names); }
+    // Chooses from the frame's menus as a user does: each key once the menu it is meant
+    // for is on screen.
+    void menu(const QList<menuroute::Key>& route) const;
     void type(const QString& text) const { driver().type(text); }
     QString clipboard() const { return driver().clipboard(); }
     QString windowName(const QString& id) const { return driver().windowName(id); }

@@ -159,6 +159,13 @@ public:
         return tool(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"."_s, u"getwindowname"_s, u"%@"_s});
     }
 
+    // A menu is a window of its own, straight under the root (a window manager's frames
+    // are too; the windows they hold are not).
+    QString topWindows() const override
+    {
+        return tool(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--maxdepth"_s, u"1"_s, u"--name"_s, QString()});
+    }
+
 private:
     const XDisplay& m_display;
     QProcessEnvironment m_env;

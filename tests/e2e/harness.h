@@ -86,6 +86,9 @@ public:
     virtual QString property(const QString& id, const QString& name) const = 0;
     // The windows shown, by title, for whoever reads a failure.
     virtual QString shownWindows() const = 0;
+    // The windows shown at the top of the window tree, menus included, by id: a menu
+    // coming on screen or leaving it changes them.
+    virtual QString topWindows() const = 0;
 };
 
 class DisplayServer {

@@ -50,15 +50,21 @@ QList<const shell::MenuEntry*> sharing(const QString& parent, QChar key)
     return entries;
 }
 
-QStringList menuBarKeys(const shell::MenuEntry* menu, SharedMenuKey shared)
+// `count` presses of one key, each bringing a menu on screen or not.
+QList<Key> presses(qsizetype count, const QString& name, bool showsMenu)
+{
+    return QList<Key>(count, Key{name, showsMenu});
+}
+
+QList<Key> menuBarKeys(const shell::MenuEntry* menu, SharedMenuKey shared)
 {
     const QChar key = accessKey(menu->caption);
     const QList<const shell::MenuEntry*> same = sharing({}, key);
     const qsizetype rank = same.indexOf(menu);
     if (rank == 0) // Alt with the key opens the first menu that has it
-        return {u"alt+"_s + key};
-    if (shared == SharedMenuKey::Cycle)
-        return QStringList{u"alt"_s} + QStringList(rank, QString(key));
+        return {{u"alt+"_s + key, true}};
+    if (shared == SharedMenuKey::Cycle) // Alt alone marks the first menu; the key opens the next
+        return presses(1, u"alt"_s, false) + presses(rank, QString(key), true);
     QList<const shell::MenuEntry*> menus;
     for (const shell::MenuEntry& e : shell::menuTable())
         if (e.parent.isEmpty())
@@ -67,7 +73,7 @@ QStringList menuBarKeys(const shell::MenuEntry* menu, SharedMenuKey shared)
     for (qsizetype from = target; from >= 0; --from) {
         const QChar k = accessKey(menus[from]->caption);
         if (sharing({}, k).size() == 1)
-            return QStringList{u"alt+"_s + k} + QStringList(target - from, u"Right"_s);
+            return presses(1, u"alt+"_s + k, true) + presses(target - from, u"Right"_s, true);
     }
     return {}; // no menu before it has a key of its own
 }
@@ -90,21 +96,30 @@ QStringList captions(const QString& entry)
     return captions;
 }
 
-QStringList keys(const QString& entry, SharedMenuKey shared)
+QList<Key> route(const QString& entry, SharedMenuKey shared)
 {
     const QList<const shell::MenuEntry*> entries = path(entry);
     if (entries.isEmpty())
         return {};
-    QStringList keys = menuBarKeys(entries.first(), shared);
+    QList<Key> keys = menuBarKeys(entries.first(), shared);
     for (const shell::MenuEntry* e : entries.mid(1)) {
         const QChar key = accessKey(e->caption);
+        const bool submenu = e->action == shell::MenuAction::Submenu || e->action == shell::MenuAction::WindowList;
         const QList<const shell::MenuEntry*> same = sharing(e->parent, key);
         if (same.size() == 1)
-            keys << QString(key);
-        else
-            keys << QStringList(same.indexOf(e) + 1, QString(key)) << u"Return"_s;
+            keys << Key{QString(key), submenu};
+        else // marked, then chosen
+            keys << presses(same.indexOf(e) + 1, QString(key), false) << Key{u"Return"_s, submenu};
     }
     return keys;
+}
+
+QStringList keys(const QString& entry, SharedMenuKey shared)
+{
+    QStringList names;
+    for (const Key& key : route(entry, shared))
+        names << key.name;
+    return names;
 }
 
 } // namespace menuroute

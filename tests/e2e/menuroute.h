@@ -34,6 +34,20 @@ enum class SharedMenuKey {
 // and Return chooses.
 QStringList keys(const QString& entry, SharedMenuKey shared = SharedMenuKey::Cycle);
 
+// Those keys, each with whether it brings a menu on screen (a menu of the bar, another
+// one of the bar, a submenu). A user sees that menu before pressing the next key: a
+// busy program may have the menu up only after the next key has come (so it goes
+// under Wine), and that key is then lost to it.
+struct Key {
+    QString name;
+    bool showsMenu;
+};
+QList<Key> route(const QString& entry, SharedMenuKey shared = SharedMenuKey::Cycle);
+inline QList<Key> routeToWindow(const QString& window, SharedMenuKey shared = SharedMenuKey::Cycle)
+{
+    return route(entryShowing(window), shared);
+}
+
 // The same for the entry that shows that window.
 inline QStringList keysToWindow(const QString& window, SharedMenuKey shared = SharedMenuKey::Cycle)
 {

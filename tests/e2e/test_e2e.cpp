@@ -17,6 +17,7 @@ class TestEndToEnd : public QObject {
     QProcess program;
 
     void keys(const QStringList& names) { desktop.keys(names); }
+    void menu(const QList<menuroute::Key>& route) { desktop.menu(route); }
     void type(const QString& text) { desktop.type(text); }
     QString clipboard() { return desktop.clipboard(); }
     QString frameTitle(const QString& id) { return desktop.windowName(id); }
@@ -53,7 +54,7 @@ private Q_SLOTS:
         // Wine may map the frame a moment before it hands X the title its cover page gives it.
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Portada]"_s, 10000);
 
-        keys(menuroute::keysToWindow(u"frmTipica"_s)); // Libros, &Entrada típica: un autor
+        menu(menuroute::routeToWindow(u"frmTipica"_s)); // Libros, &Entrada típica: un autor
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Entrada típica]"_s, 10000);
 
         fillComposeAndCopy({u"Peña, B."_s, u"2001"_s, u"La lectura en voz alta"_s, u"Quito"_s,
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QVERIFY2(program.state() == QProcess::Running, "the program ended early");
 
-        keys(menuroute::keysToWindow(window));
+        menu(menuroute::routeToWindow(window));
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [%1]"_s.arg(caption), 10000);
         fillComposeAndCopy(fields);
         QTRY_COMPARE_WITH_TIMEOUT(clipboard(), expected, 10000);
@@ -126,10 +127,10 @@ private Q_SLOTS:
     void salirEndsTheProgram()
     {
         QVERIFY2(program.state() == QProcess::Running, "the program ended early");
-        keys(menuroute::keysToWindow(u"frmTipica"_s));
+        menu(menuroute::routeToWindow(u"frmTipica"_s));
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Entrada típica]"_s, 10000);
         type(u"sin guardar"_s);
-        keys(menuroute::keysToWindow(u"frmTesis"_s));
+        menu(menuroute::routeToWindow(u"frmTesis"_s));
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Tesis]"_s, 10000);
         type(u"tampoco"_s);
         endBySalir();
@@ -141,7 +142,7 @@ private Q_SLOTS:
     {
         QVERIFY2(!start().isEmpty(), "the frame never appeared");
 
-        keys(menuroute::keysToWindow(u"frmCuerpo"_s)); // Archivo, &Cómo citar en el texto: maximized like the cover page
+        menu(menuroute::routeToWindow(u"frmCuerpo"_s)); // Archivo, &Cómo citar en el texto: maximized like the cover page
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Cómo citar en el cuerpo del trabajo]"_s, 10000);
         keys({u"ctrl+w"_s}); // the child window's own close key
         QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Portada]"_s, 10000);
@@ -149,7 +150,7 @@ private Q_SLOTS:
         // Archivo, Artículos and Ayuda share the access key A, and Alt+A cycles through
         // them: Ayuda is reached from its neighbour Ventanas instead (alt+v Right).
         const auto ayuda = [](const QString& dialog) {
-            return menuroute::keysToWindow(dialog, menuroute::SharedMenuKey::FromNeighbour);
+            return menuroute::routeToWindow(dialog, menuroute::SharedMenuKey::FromNeighbour);
         };
         const struct {
             QString dialog;
@@ -161,14 +162,14 @@ private Q_SLOTS:
         };
         for (const auto& d : dialogs) {
             focus(frame);
-            keys(ayuda(d.dialog));
+            menu(ayuda(d.dialog));
             QTRY_VERIFY2_WITH_TIMEOUT(!window(d.title).isEmpty(), qPrintable(d.title), 10000);
             keys({d.closeKey});
             QTRY_VERIFY2_WITH_TIMEOUT(window(d.title).isEmpty(), qPrintable(d.closeKey), 10000);
         }
 
         focus(frame);
-        keys(ayuda(u"frmCreditos"_s));
+        menu(ayuda(u"frmCreditos"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!window(u"Créditos"_s).isEmpty(), 10000);
         focus(frame); // the frame stays usable beside the dialog
         endBySalir();

@@ -51,12 +51,11 @@ private Q_SLOTS:
     void kind_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("keys");
         // Alt with the menu bar's access key, or Alt alone and the key shared by several
         // menus pressed once for each menu before; then the entries' keys down the
         // submenus, Return after a key several entries share (menuroute.h).
         for (const references::Kind& kind : references::catalogue())
-            QTest::newRow(qPrintable(kind.window)) << kind.window << menuroute::keysToWindow(kind.window);
+            QTest::newRow(qPrintable(kind.window)) << kind.window;
     }
 
     // Each field holds its own text, the first one letters beyond ASCII and markup
@@ -65,9 +64,9 @@ private Q_SLOTS:
     void kind()
     {
         QFETCH(QString, window);
-        QFETCH(QStringList, keys);
+        const QList<menuroute::Key> route = menuroute::routeToWindow(window);
         QVERIFY2(program.state() == QProcess::Running, "the program ended early");
-        QVERIFY(!keys.isEmpty());
+        QVERIFY(!route.isEmpty());
         const references::Kind& kind = *references::findKind(window);
         const QString title = u"Citandro - [%1]"_s.arg(kind.caption);
 
@@ -78,13 +77,13 @@ private Q_SLOTS:
             values.insert(f.name, texts.last());
         }
         desktop.focus(frame);
-        desktop.keys(keys);
+        desktop.menu(route);
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), title, 10000);
         desktop.fillComposeAndCopy(texts);
         QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), references::compose(kind.composition, values), 30000);
         closeKind();
 
-        desktop.keys(keys);
+        desktop.menu(route);
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), title, 10000);
         desktop.fillComposeAndCopy(QStringList(kind.fields.size(), QString()));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), references::compose(kind.composition, {}), 30000);

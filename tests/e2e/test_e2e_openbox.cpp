@@ -40,11 +40,11 @@ class TestOnOpenbox : public QObject {
         const QString failure = desktop.endBySalir(program);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
-    // Menu keys, with the frame given the keyboard first.
-    void menu(const QStringList& keys)
+    // A menu route, with the frame given the keyboard first.
+    void menu(const QList<menuroute::Key>& route)
     {
         desktop.focus(frame);
-        desktop.keys(keys);
+        desktop.menu(route);
     }
     // A fingerprint of the frame's pixels once its painting has settled (two shots in a
     // row alike), for comparing two runs; empty if it never settled.
@@ -95,7 +95,7 @@ private Q_SLOTS:
         if (program.state() == QProcess::NotRunning)
             start();
         // Ayuda is reached from its neighbour Ventanas: Archivo, Artículos and Ayuda share A.
-        const auto choose = [&] { menu(menuroute::keysToWindow(dialog, menuroute::SharedMenuKey::FromNeighbour)); };
+        const auto choose = [&] { menu(menuroute::routeToWindow(dialog, menuroute::SharedMenuKey::FromNeighbour)); };
         const QString skip = u"_NET_WM_STATE_SKIP_TASKBAR"_s;
 
         for (int showing = 1; showing <= 2; ++showing) { // closed and shown again: built afresh
@@ -129,7 +129,7 @@ private Q_SLOTS:
         if (program.state() == QProcess::NotRunning)
             start();
         const QString varios = u"Citandro - [Libro: varios autores]"_s;
-        const QStringList libroVarios = menuroute::keysToWindow(u"frmVarios"_s);
+        const QList<menuroute::Key> libroVarios = menuroute::routeToWindow(u"frmVarios"_s);
         menu(libroVarios); // Libros, &Varios autores: maximized like the cover page
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), varios, 10000);
         desktop.type(u"Ruiz, A., "_s);
@@ -143,13 +143,13 @@ private Q_SLOTS:
         menu(libroVarios);
         desktop.type(u"Mena, B. "_s);
 
-        menu(menuroute::keys(u"mnuCascade"_s));
+        menu(menuroute::route(u"mnuCascade"_s));
         desktop.type(u"y "_s);
-        menu(menuroute::keys(u"mnuTile"_s));
+        menu(menuroute::route(u"mnuTile"_s));
         desktop.type(u"Soto, C."_s);
-        const QStringList windowList = menuroute::keys(u"mnuWindow"_s); // Ventanas, its list of windows:
-        menu(windowList + QStringList{u"1"_s});                         // the cover page in front
-        menu(windowList + QStringList{u"2"_s});                         // and back
+        const QList<menuroute::Key> windowList = menuroute::route(u"mnuWindow"_s); // Ventanas, its list of windows:
+        menu(windowList + QList<menuroute::Key>{{u"1"_s, false}});                         // the cover page in front
+        menu(windowList + QList<menuroute::Key>{{u"2"_s, false}});                         // and back
         desktop.type(u" (comps.)"_s);
 
         desktop.keys({u"Tab"_s});

@@ -160,7 +160,7 @@ private Q_SLOTS:
         QVERIFY2(!frame.isEmpty(), "the program never appeared");
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 20000);
         desktop.focus(frame);
-        desktop.keys(menuroute::salir());
+        desktop.menu(menuroute::route(u"mnuSalir"_s));
         QTRY_VERIFY_WITH_TIMEOUT(desktop.window(u"Citandro - \\[Portada\\]"_s).isEmpty(), 60000);
     }
 
