@@ -127,10 +127,7 @@ if [[ $mode == --test ]]; then
   cmake --build build-windows-tests -j"$(nproc)" --target citandro_windows_tests > /dev/null
   # They share one Wine prefix (a lock keeps them one at a time); the version record's
   # test runs beside them.
-  # Under Wine, a copy made just after a window is opened again sometimes never reaches
-  # X's clipboard (test_e2e_kinds_wine says "nothing copied since"; the cause is not yet
-  # found): a failed test gets one more run, and the output keeps the failed one.
-  (cd build-windows-tests && ctest -L windows --output-on-failure -j2 --repeat until-pass:2)
+  (cd build-windows-tests && ctest -L windows --output-on-failure -j2)
   echo "== Windows tests built and run in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s =="
   exit 0
 fi
