@@ -27,8 +27,9 @@ from atspi_windows import (TEXT_ROLES, WINDOW_ROLES, children, choose, citandro,
 
 
 def button(window, caption):
-    return wait_for(lambda: next((d for d in descendants(window) if role(d) == "push button" and name(d) == caption),
-                                 None), f"button {caption!r}")
+    return wait_for(lambda: next((d for d in descendants(window)
+                                  if role(d) == pyatspi.ROLE_PUSH_BUTTON and name(d) == caption), None),
+                    f"button {caption!r}")
 
 
 def text_of(node):
@@ -41,13 +42,13 @@ def text_of(node):
 
 # The windows inside the frame, by name (Qt shows some unnamed ones of its own there).
 def windows_in(frame):
-    return [name(d) for d in descendants(frame) if role(d) in WINDOW_ROLES | {"dialog"} and name(d)]
+    return [name(d) for d in descendants(frame) if role(d) in WINDOW_ROLES | {pyatspi.ROLE_DIALOG} and name(d)]
 
 
 def dialog_on(app, title):
     # The About dialog's name adds its version to its title, for screen readers.
-    return next((c for c in children(app)
-                 if role(c) == "dialog" and (name(c) == title or name(c).startswith(title + ", "))), None)
+    return next((c for c in children(app) if role(c) == pyatspi.ROLE_DIALOG
+                 and (name(c) == title or name(c).startswith(title + ", "))), None)
 
 
 def screenshot(path):
@@ -80,7 +81,7 @@ def main():
             seen["dialogs"][d["window"]] = {
                 "topLevel": [name(c) for c in children(app)],
                 "inFrame": d["title"] in windows_in(frame),
-                "buttons": [name(x) for x in descendants(dialog) if role(x) == "push button"],
+                "buttons": [name(x) for x in descendants(dialog) if role(x) == pyatspi.ROLE_PUSH_BUTTON],
             }
         if request.get("screenshot"):
             screenshot(request["screenshot"])
