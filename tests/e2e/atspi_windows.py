@@ -102,6 +102,32 @@ def open_window(frame, title):
     return wait_for(find, f"window {title!r}")
 
 
+def button(window, caption):
+    return wait_for(lambda: next((d for d in descendants(window)
+                                  if role(d) == pyatspi.ROLE_PUSH_BUTTON and name(d) == caption), None),
+                    f"button {caption!r}")
+
+
+def child_count(node):
+    try:
+        return node.childCount
+    except Exception:
+        return -1
+
+
+def close_by(window, caption, title):
+    """Presses that button of the window and waits until the window has left its parent.
+    Meanwhile only the parent, which stays, is asked: a question about the window, or
+    about a child the parent gave just before the window went, would reach a program
+    that no longer has that object (and Qt 6.8 says so on its standard error)."""
+    parent, shown = window.parent, name(window)
+    before = child_count(parent)
+    press(button(window, caption), f"{caption!r} in {title!r}")
+    # Once fewer, the children left are all there: their names can be asked.
+    wait_for(lambda: 0 <= child_count(parent) < before and shown not in [name(c) for c in children(parent)],
+             f"closing {title!r}")
+
+
 def relations_of(node, kind):
     targets = []
     for relation in node.getRelationSet():
@@ -136,10 +162,7 @@ def main():
             choose(frame, w["menu"])
             window = open_window(frame, w["title"])
             tree[w["window"]] = dump(window)
-            salir = next(d for d in descendants(window) if role(d) == pyatspi.ROLE_PUSH_BUTTON and name(d) == "Salir")
-            press(salir, "Salir")
-            wait_for(lambda: not any(role(d) in WINDOW_ROLES and name(d) == w["title"]
-                                     for d in descendants(frame)), f"closing {w['title']!r}")
+            close_by(window, "Salir", w["title"])
         with open(sys.argv[2], "w", encoding="utf-8") as out:
             json.dump(tree, out, ensure_ascii=False, indent=1)
     finally:
