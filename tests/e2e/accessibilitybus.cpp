@@ -44,8 +44,10 @@ QJsonObject run(const QString& script, const QProcessEnvironment& environment, c
     const QString seenFile = scratch.filePath(u"seen.json"_s);
     QProcess reader;
     reader.setProcessEnvironment(environment);
-    reader.start(u"dbus-run-session"_s, {u"--"_s, u"/usr/bin/python3"_s, script, QStringLiteral(CITANDRO_EXECUTABLE),
-                                         seenFile});
+    // -B: no __pycache__ left in the sources (atspi_drive.py imports atspi_windows.py),
+    // where reuse lint would find it in a copy that git does not look after.
+    reader.start(u"dbus-run-session"_s, {u"--"_s, u"/usr/bin/python3"_s, u"-B"_s, script,
+                                         QStringLiteral(CITANDRO_EXECUTABLE), seenFile});
     if (!reader.waitForStarted()) {
         *failure = u"dbus-run-session did not start"_s;
         return {};

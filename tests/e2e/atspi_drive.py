@@ -22,13 +22,8 @@ import tempfile
 
 import pyatspi
 
-from atspi_windows import (TEXT_ROLES, WINDOW_ROLES, children, choose, citandro, descendants, frame_of, name,
-                           open_window, press, role, wait_for)
-
-
-def button(window, caption):
-    return wait_for(lambda: next((d for d in descendants(window) if role(d) == "push button" and name(d) == caption),
-                                 None), f"button {caption!r}")
+from atspi_windows import (TEXT_ROLES, WINDOW_ROLES, button, children, choose, citandro, close_by, descendants,
+                           frame_of, name, open_window, press, role, wait_for)
 
 
 def text_of(node):
@@ -41,13 +36,13 @@ def text_of(node):
 
 # The windows inside the frame, by name (Qt shows some unnamed ones of its own there).
 def windows_in(frame):
-    return [name(d) for d in descendants(frame) if role(d) in WINDOW_ROLES | {"dialog"} and name(d)]
+    return [name(d) for d in descendants(frame) if role(d) in WINDOW_ROLES | {pyatspi.ROLE_DIALOG} and name(d)]
 
 
 def dialog_on(app, title):
     # The About dialog's name adds its version to its title, for screen readers.
-    return next((c for c in children(app)
-                 if role(c) == "dialog" and (name(c) == title or name(c).startswith(title + ", "))), None)
+    return next((c for c in children(app) if role(c) == pyatspi.ROLE_DIALOG
+                 and (name(c) == title or name(c).startswith(title + ", "))), None)
 
 
 def screenshot(path):
@@ -80,13 +75,12 @@ def main():
             seen["dialogs"][d["window"]] = {
                 "topLevel": [name(c) for c in children(app)],
                 "inFrame": d["title"] in windows_in(frame),
-                "buttons": [name(x) for x in descendants(dialog) if role(x) == "push button"],
+                "buttons": [name(x) for x in descendants(dialog) if role(x) == pyatspi.ROLE_PUSH_BUTTON],
             }
         if request.get("screenshot"):
             screenshot(request["screenshot"])
         for d in request["dialogs"]:
-            press(button(dialog_on(app, d["title"]), "OK"), "OK")
-            wait_for(lambda: dialog_on(app, d["title"]) is None, f"closing {d['title']!r}")
+            close_by(dialog_on(app, d["title"]), "OK", d["title"])
             seen["dialogs"][d["window"]]["closed"] = True
 
         # Each kind: its fields set as an assistive tool sets them, then composed.
@@ -103,9 +97,7 @@ def main():
             press(button(window, "Resultado"), "Resultado")  # the click lands a moment later
             seen["kinds"][k["window"]] = {"fields": [text_of(f) for f in fields],
                                           "result": wait_for(lambda: text_of(result), f"the result of {k['title']!r}")}
-            press(button(window, "Salir"), "Salir")
-            wait_for(lambda: not any(role(d) in WINDOW_ROLES and name(d) == k["title"] for d in descendants(frame)),
-                     f"closing {k['title']!r}")
+            close_by(window, "Salir", k["title"])
 
         choose(frame, ["Archivo", "Salir"])
         seen["exitStatus"] = program.wait(20)

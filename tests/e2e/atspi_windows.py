@@ -17,8 +17,11 @@ import time
 
 import pyatspi
 
-TEXT_ROLES = {"text", "entry"}
-WINDOW_ROLES = {"frame", "internal frame"}  # an MDI child, as Qt exposes it
+# Roles are told by their AT-SPI number, never by their name: the name is libatspi's own
+# word for the role, and it changes between its versions (a push button is "push button"
+# up to at-spi2-core 2.52, "button" from 2.53 on), while the program's roles stay put.
+TEXT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
+WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_INTERNAL_FRAME}  # an MDI child, as Qt exposes it
 
 
 def wait_for(find, what, seconds=60):  # a busy machine answers slowly; a poll ends when found
@@ -41,9 +44,9 @@ def children(node):
 
 def role(node):
     try:
-        return node.getRoleName()
+        return node.getRole()
     except Exception:
-        return ""
+        return None
 
 
 def name(node):
@@ -67,7 +70,7 @@ def citandro():
 
 
 def frame_of(app):
-    return next((c for c in children(app) if role(c) == "frame"), None)
+    return next((c for c in children(app) if role(c) == pyatspi.ROLE_FRAME), None)
 
 
 def press(node, what):
@@ -79,12 +82,12 @@ def press(node, what):
 
 
 def choose(frame, path):
-    menu_bar = wait_for(lambda: next((c for c in children(frame) if role(c) == "menu bar"), None),
+    menu_bar = wait_for(lambda: next((c for c in children(frame) if role(c) == pyatspi.ROLE_MENU_BAR), None),
                         "the menu bar")
     node = menu_bar
     for caption in path:
         node = wait_for(lambda: next((d for d in descendants(node)
-                                      if role(d) == "menu item" and name(d) == caption), None),
+                                      if role(d) == pyatspi.ROLE_MENU_ITEM and name(d) == caption), None),
                         f"menu entry {caption!r}")
     press(node, "menu entry " + " > ".join(path))
 
@@ -93,10 +96,36 @@ def open_window(frame, title):
     def find():
         for d in descendants(frame):
             if role(d) in WINDOW_ROLES and name(d) == title:
-                if any(role(x) == "push button" for x in descendants(d)):
+                if any(role(x) == pyatspi.ROLE_PUSH_BUTTON for x in descendants(d)):
                     return d
         return None
     return wait_for(find, f"window {title!r}")
+
+
+def button(window, caption):
+    return wait_for(lambda: next((d for d in descendants(window)
+                                  if role(d) == pyatspi.ROLE_PUSH_BUTTON and name(d) == caption), None),
+                    f"button {caption!r}")
+
+
+def child_count(node):
+    try:
+        return node.childCount
+    except Exception:
+        return -1
+
+
+def close_by(window, caption, title):
+    """Presses that button of the window and waits until the window has left its parent.
+    Meanwhile only the parent, which stays, is asked: a question about the window, or
+    about a child the parent gave just before the window went, would reach a program
+    that no longer has that object (and Qt 6.8 says so on its standard error)."""
+    parent, shown = window.parent, name(window)
+    before = child_count(parent)
+    press(button(window, caption), f"{caption!r} in {title!r}")
+    # Once fewer, the children left are all there: their names can be asked.
+    wait_for(lambda: 0 <= child_count(parent) < before and shown not in [name(c) for c in children(parent)],
+             f"closing {title!r}")
 
 
 def relations_of(node, kind):
@@ -112,11 +141,11 @@ def dump(window):
     for d in descendants(window):
         kind = role(d)
         if kind in TEXT_ROLES:
-            out["fields"].append({"role": kind, "name": d.name, "description": d.description})
-        elif kind == "label":
+            out["fields"].append({"role": d.getRoleName(), "name": d.name, "description": d.description})
+        elif kind == pyatspi.ROLE_LABEL:
             out["labels"].append({"name": d.name,
                                   "labelFor": [t.name for t in relations_of(d, pyatspi.RELATION_LABEL_FOR)]})
-        elif kind == "push button":
+        elif kind == pyatspi.ROLE_PUSH_BUTTON:
             out["buttons"].append(d.name)
     return out
 
@@ -133,10 +162,7 @@ def main():
             choose(frame, w["menu"])
             window = open_window(frame, w["title"])
             tree[w["window"]] = dump(window)
-            salir = next(d for d in descendants(window) if role(d) == "push button" and name(d) == "Salir")
-            press(salir, "Salir")
-            wait_for(lambda: not any(role(d) in WINDOW_ROLES and name(d) == w["title"]
-                                     for d in descendants(frame)), f"closing {w['title']!r}")
+            close_by(window, "Salir", w["title"])
         with open(sys.argv[2], "w", encoding="utf-8") as out:
             json.dump(tree, out, ensure_ascii=False, indent=1)
     finally:

@@ -170,16 +170,18 @@ private Q_SLOTS:
         QVERIFY2(finished && test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0, qPrintable(log));
         QVERIFY2(log.contains(u"PASS   : TestHelpDialogs::closingTheFrameLeavesADialog()"_s), qPrintable(log));
 
+        // libwayland writes an object as interface@id up to 1.22, interface#id from 1.23 on.
         const QString conversation = QString::fromLocal8Bit(test.readAllStandardError());
         const auto titled = [&](const QString& title) { // the first window given that title
             const QString request = QRegularExpression::escape(u".set_title(\""_s + title + u"\")"_s);
-            return QRegularExpression(u"xdg_toplevel@(\\d+)"_s + request).match(conversation).captured(1);
+            return QRegularExpression(u"xdg_toplevel[@#](\\d+)"_s + request).match(conversation).captured(1);
         };
         const QString dialog = titled(u"About Citandro"_s);
         const QString frame = titled(u"Citandro - [Portada]"_s);
         QVERIFY2(!dialog.isEmpty() && !frame.isEmpty(), "the dialog or the frame never had its title");
-        QVERIFY2(conversation.contains(u"xdg_toplevel@%1.set_parent(xdg_toplevel@%2)"_s.arg(dialog, frame)),
-                 "the dialog is not the frame's transient");
+        const QRegularExpression transient(
+            u"xdg_toplevel[@#]%1\\.set_parent\\(xdg_toplevel[@#]%2\\)"_s.arg(dialog, frame));
+        QVERIFY2(conversation.contains(transient), "the dialog is not the frame's transient");
     }
 
     // What the compositor showed with the three dialogs open: the frame and the
