@@ -5,6 +5,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/design.h"
 #include "toolkit/fonts.h"
+#include "toolkit/markedtext.h"
 #include "toolkit/units.h"
 
 #include <QIcon>
@@ -54,6 +55,42 @@ constexpr Line lines[] = {
 
 constexpr int lineHeight = 255; // twips: one line of the platform's own face
 
+// The 7th edition's lines, top to bottom: each stands under the one before, and an
+// italic part of an example is written *like this*.
+struct LineApa7 {
+    LineKind kind;
+    const char16_t* text;
+};
+
+constexpr LineApa7 linesApa7[] = {
+    {LineKind::Title, u"CÓMO CITAR EN EL CUERPO DEL TRABAJO (APA 7)"},
+    {LineKind::Group, u"Un trabajo, por un autor:"},
+    {LineKind::Example, u"Bolaños (1994) sostiene que..."},
+    {LineKind::Example, u"En un estudio reciente (Bolaños, 1994)..."},
+    {LineKind::Example, u"Bolaños sostiene además que... [la misma obra, otra vez en el mismo párrafo]"},
+    {LineKind::Group, u"Dos o más autores:"},
+    {LineKind::Example, u"Ponce y Cortés (1988) afirman... [dos autores: siempre los dos]"},
+    {LineKind::Example, u"Méndez et al. (1997) creen que... [tres o más: et al. desde la primera cita]"},
+    {LineKind::Group, u"Obras sin autor:"},
+    {LineKind::Example, u"(\"La hipertensión\", 1998) [artículos y capítulos entre comillas]"},
+    {LineKind::Example, u"(*Historia de América Central*, 1999) [libros y revistas en cursiva]"},
+    {LineKind::Group, u"Páginas o partes de una obra:"},
+    {LineKind::Example, u"(Ponce y Cortés, 1988, p. 301)"},
+    {LineKind::Example, u"(Oe, 1999, capítulo 3)"},
+    {LineKind::Group, u"Otros casos:"},
+    {LineKind::Example, u"(Lind, 1924/1992) [obra traducida o reimpresa]"},
+    {LineKind::Example, u"(J. Paredes, comunicación personal, 3 de mayo de 1998) [entrevista propia]"},
+};
+
+// Twips: where the 5th edition's lines stand, and the room the 7th's keep between them.
+constexpr int titleTop = 480;
+constexpr int groupLeft = 240;
+constexpr int exampleLeft = 600;
+constexpr int rightMargin = 240;
+constexpr int beforeGroup = 225;
+constexpr int beforeExample = 105;
+constexpr int bottomMargin = 480;
+
 QFont fontOf(LineKind kind)
 {
     switch (kind) {
@@ -64,41 +101,90 @@ QFont fontOf(LineKind kind)
     return toolkit::systemFont();
 }
 
+// A line of the guide on its white card, in its face.
+QLabel* makeLine(QWidget* guide, const QString& name, LineKind kind)
+{
+    auto* label = new QLabel(guide);
+    label->setObjectName(name);
+    label->setFont(fontOf(kind));
+    label->setAlignment((kind == LineKind::Title ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    QPalette own = label->palette();
+    own.setColor(QPalette::Window, toolkit::colour(toolkit::SystemColour::CaptionText));
+    label->setPalette(own);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
 } // namespace
 
-Guide::Guide(QWidget* parent)
+Guide::Guide(references::Norm norm, QWidget* parent)
     : QWidget(parent)
 {
-    setWindowTitle(u"Cómo citar en el cuerpo del trabajo"_s);
     setWindowIcon(QIcon(u":/icons/guide.png"_s));
-    resize(toolkit::pixels(toolkit::design::entryWindowSize)); // the common entry window's size
     QPalette background = palette();
     background.setColor(QPalette::Window, toolkit::colour(toolkit::colours::white));
     setPalette(background);
     setAutoFillBackground(true);
+    setNorm(norm);
+}
 
+void Guide::setNorm(references::Norm norm)
+{
+    qDeleteAll(findChildren<QLabel*>(Qt::FindDirectChildrenOnly));
+    setMinimumSize(QSize()); // the frame's holder keeps it at least at its last size
+    setWindowTitle(references::captionIn(norm, u"Cómo citar en el cuerpo del trabajo"_s));
+    if (norm == references::Norm::Apa5)
+        build5th();
+    else
+        build7th();
+}
+
+void Guide::build5th()
+{
+    resize(toolkit::pixels(toolkit::design::entryWindowSize)); // the common entry window's size
     for (const Line& line : lines) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QString::fromUtf16(line.name));
+        QLabel* label = makeLine(this, QString::fromUtf16(line.name), line.kind);
         label->setTextFormat(Qt::PlainText);
         label->setText(QString::fromUtf16(line.text));
-        label->setFont(fontOf(line.kind));
-        label->setAlignment((line.kind == LineKind::Title ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-        QPalette own = label->palette();
-        own.setColor(QPalette::Window, toolkit::colour(toolkit::SystemColour::CaptionText));
-        label->setPalette(own);
-        label->setAutoFillBackground(true);
 
         // The boxes were sized for the platform's own face. Where the substitute is
         // wider or taller than its box, the box grows to the right and downwards, so
         // no line is ever cut off.
-        const int left = line.kind == LineKind::Group ? 240 : 600;
+        const int left = line.kind == LineKind::Group ? groupLeft : exampleLeft;
         QRect box = toolkit::pixels(QRect(left, line.top, line.width, lineHeight));
         const QFontMetrics metrics = label->fontMetrics();
         box.setWidth(std::max(box.width(), metrics.horizontalAdvance(label->text())));
         box.setHeight(std::max(box.height(), metrics.height()));
         label->setGeometry(box);
     }
+}
+
+// Every line wraps within the card and pushes the next one down; the card is as tall as
+// its lines.
+void Guide::build7th()
+{
+    const int width = toolkit::design::entryWindowSize.width();
+    int top = titleTop;
+    int number = 0;
+    for (const LineApa7& line : linesApa7) {
+        const QString text = QString::fromUtf16(line.text);
+        QLabel* label = makeLine(this, u"Label"_s + QString::number(++number), line.kind);
+        if (text.contains(u'*')) {
+            toolkit::setMarkedText(label, text);
+        } else {
+            label->setTextFormat(Qt::PlainText);
+            label->setText(text);
+        }
+        label->setWordWrap(true);
+        if (number > 1)
+            top += line.kind == LineKind::Group ? beforeGroup : beforeExample;
+        const int left = line.kind == LineKind::Example ? exampleLeft : groupLeft;
+        const int lineWidth = toolkit::pixels(width - left - rightMargin);
+        const int height = std::max(label->heightForWidth(lineWidth), toolkit::pixels(lineHeight));
+        label->setGeometry(toolkit::pixels(left), toolkit::pixels(top), lineWidth, height);
+        top += height * toolkit::twipsPerPixel;
+    }
+    resize(toolkit::pixels(QSize(width, std::max(toolkit::design::entryWindowSize.height(), top + bottomMargin))));
 }
 
 } // namespace guide

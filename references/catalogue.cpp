@@ -541,9 +541,19 @@ const QList<Kind>& catalogue()
     return kinds;
 }
 
+const QList<Kind>& catalogue(Norm norm)
+{
+    return norm == Norm::Apa7 ? catalogueApa7() : catalogue();
+}
+
 const Kind* findKind(const QString& window)
 {
-    for (const Kind& k : catalogue())
+    return findKind(window, Norm::Apa5);
+}
+
+const Kind* findKind(const QString& window, Norm norm)
+{
+    for (const Kind& k : catalogue(norm))
         if (k.window == window)
             return &k;
     return nullptr;

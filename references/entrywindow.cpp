@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "references/entrywindow.h"
 
-#include "references/compose.h"
+#include "references/apa7.h"
 #include "references/layout.h"
 #include "references/resultbox.h"
 #include "references/spoken.h"
@@ -45,19 +45,57 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
+// The height of a text in Arial as this screen's fonts set it, for the windows whose
+// rows grow to hold their texts.
+int textHeight(const QString& text, int width, qreal points)
+{
+    const QFontMetrics metrics(toolkit::arial(points));
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, toolkit::pixels(width), QWIDGETSIZE_MAX),
+                                               Qt::TextWordWrap, text);
+    return wrapped.height() * toolkit::twipsPerPixel;
+}
+
 } // namespace
 
 EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
-    : QWidget(parent), m_kind(kind)
+    : QWidget(parent), m_kind(&kind)
 {
     setObjectName(kind.window);
-    setWindowTitle(kind.caption);
     setWindowIcon(QIcon(u":/icons/kinds/%1.png"_s.arg(kind.window))); // each kind its own
+    build();
+}
+
+void EntryWindow::rebuild(const Kind& kind)
+{
+    QHash<QString, QString> texts = m_hidden;
+    for (const QLineEdit* box : std::as_const(m_fields))
+        texts.insert(box->objectName(), box->text());
+
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls)
+        delete control;
+    m_fields.clear();
+    m_tinted.clear();
+    m_result = nullptr;
+    m_kind = &kind;
+    setMinimumSize(QSize()); // its holder kept it at its old size (toolkit::refit)
+    build();
+
+    for (QLineEdit* box : std::as_const(m_fields))
+        box->setText(texts.take(box->objectName()));
+    m_hidden = texts;
+}
+
+void EntryWindow::build()
+{
+    const Kind& kind = *m_kind;
+    setWindowTitle(captionIn(kind.norm, kind.caption));
     if (kind.buttonsInArial)
         setFont(toolkit::arial(labelPoints));
-    resize(toolkit::pixels(kind.width), toolkit::pixels(kind.height));
-
-    const KindLayout layout = layoutOf(kind);
+    else if (testAttribute(Qt::WA_SetFont)) // built before from a row that set it
+        setFont(QFont());
+    const KindLayout layout = layoutOf(kind, textHeight);
+    resize(toolkit::pixels(layout.client));
 
     makeLabel(this, u"lblHeading"_s, kind.heading, layout.heading, toolkit::arial(18), Qt::AlignHCenter | Qt::AlignTop);
 
@@ -113,7 +151,11 @@ EntryWindow::EntryWindow(const Kind& kind, QWidget* parent)
     QPushButton* clear = makeButton(u"cmdBorrar"_s, u"Borrar"_s, layout.clearButton);
     // "resutlado", so spelt on purpose: the button has always read so, and users and
     // screen readers know it by these words. Not to be corrected.
-    QPushButton* copy = makeButton(u"cmdCopiar"_s, u"Copiar resutlado al portapapeles"_s, layout.copyButton);
+    // The 7th edition's windows are new texts, spelt right.
+    QPushButton* copy = makeButton(u"cmdCopiar"_s,
+                                   kind.norm == Norm::Apa5 ? u"Copiar resutlado al portapapeles"_s
+                                                           : u"Copiar resultado al portapapeles"_s,
+                                   layout.copyButton);
     QPushButton* exit = makeButton(u"cmdSalir"_s, u"Salir"_s, layout.exitButton);
 
     if (previous)
@@ -152,7 +194,7 @@ QPushButton* EntryWindow::makeButton(const QString& name, const QString& caption
     button->setObjectName(name);
     button->setAutoDefault(false); // Enter in a field composes nothing
     button->setDefault(false);
-    if (!m_kind.buttonsInArial)
+    if (!m_kind->buttonsInArial)
         button->setFont(toolkit::systemFont());
     button->setGeometry(toolkit::pixels(twips));
     return button;
@@ -164,7 +206,8 @@ void EntryWindow::cmdResultado_Click()
         QHash<QString, QString> values;
         for (const QLineEdit* box : std::as_const(m_fields))
             values.insert(box->objectName(), box->text());
-        m_result->setReference(compose(m_kind.composition, values));
+        const Reference reference = composeReference(*m_kind, values);
+        m_result->setReference(reference.text, reference.italics);
     });
 }
 
@@ -178,7 +221,11 @@ void EntryWindow::cmdBorrar_Click()
 void EntryWindow::cmdCopiar_Click()
 {
     toolkit::guarded(this, [this] {
-        if (!toolkit::putClipboardText(m_result->text()))
+        // The 7th edition carries its italics to the word processor as HTML beside the
+        // plain text; the 5th puts plain text alone, as it always has.
+        const bool copied = m_kind->norm == Norm::Apa5 ? toolkit::putClipboardText(m_result->text())
+                                                       : toolkit::putClipboardText(m_result->text(), m_result->html());
+        if (!copied)
             toolkit::reportFailure(this, u"No se pudo poner el resultado en el portapapeles: "
                                          u"otro programa lo tiene ocupado. El texto sigue en la ventana; "
                                          u"vuelva a intentarlo."_s);

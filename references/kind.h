@@ -6,15 +6,37 @@
 #include "toolkit/design.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 namespace references {
 
+// The norm a kind's window composes in: the APA adaptation of 2001 (5th edition), or
+// the 7th edition of 2019.
+enum class Norm { Apa5, Apa7 };
+
+// How the 7th edition writes a field's text (references/apa7.h has each rule). The 5th
+// edition writes every field as typed.
+enum class Rule {
+    AsTyped,
+    Author,    // ends with a full stop
+    Editors,   // "(Ed.)" or "(Eds.)", said of the field's list of editors
+    Doi,       // a DOI as https://doi.org/..., any other address as typed
+    Edition,   // "3" as "3.ª ed."
+    Pages,     // "p. 45" or "pp. 45-67"
+    Publisher, // " Editorial." unless empty or the same as the author in `other`
+};
+
 // One piece of a composition template: a field's current text, or literal characters.
+// The 7th edition adds optional parts: the segments between OptionalBegin and its
+// OptionalEnd show only when every field directly inside is not empty.
 struct Segment {
-    enum class Type { Field, Literal };
+    enum class Type { Field, Literal, OptionalBegin, OptionalEnd };
     Type type;
     QString text; // the field's name, or the literal characters
+    Rule rule = Rule::AsTyped;
+    bool italic = false; // the field's text is set in italics
+    QString other = {};  // Publisher: the author field it is compared with
     bool operator==(const Segment&) const = default;
 };
 using Template = QList<Segment>;
@@ -57,7 +79,14 @@ struct Section {
     QString firstField; // the caption stands directly above this field
 };
 
+// A template composed instead of the kind's own when every field it names is empty.
+struct Variant {
+    QStringList whenEmpty;
+    Template composition;
+};
+
 struct Kind {
+    Norm norm = Norm::Apa5;
     QString window;  // frmTipica: names the window and the kind
     QString caption;
     QString heading;
@@ -68,6 +97,7 @@ struct Kind {
     QList<Note> notes;
     QList<Section> sections;
     Template composition;
+    QList<Variant> variants; // tried in order before `composition`
 
     // Departures from the common layout, all in twips; 0 means "as the common scheme".
     int shift = 0;            // the whole content moves right by this much
@@ -83,5 +113,12 @@ struct Kind {
     bool notesInSystemFont = false; // MS Sans Serif 8.25 instead of Arial 8.25
     bool buttonsInArial = false;    // the window's own font, Arial 9.75, reaches the buttons
 };
+
+// A window's caption in a norm: the 7th edition's end in " (APA 7)", so that the window
+// and the Ventanas list say which norm it composes in.
+inline QString captionIn(Norm norm, const QString& caption)
+{
+    return norm == Norm::Apa7 ? caption + QStringLiteral(" (APA 7)") : caption;
+}
 
 } // namespace references

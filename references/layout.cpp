@@ -3,15 +3,93 @@
 #include "references/layout.h"
 
 #include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace references {
 
 namespace {
+
 int orDefault(int value, int fallback) { return value ? value : fallback; }
+
+KindLayout grownLayout(const Kind& kind, const TextHeight& measure)
+{
+    using namespace scheme;
+    const int left = margin;
+    const int right = left + contentWidth;
+    const int fieldWidth = contentWidth - fieldOffset;
+    const int oneLine = measure(u"Ág"_s, contentWidth, toolkit::design::textPoints);
+    KindLayout out;
+
+    out.heading = QRect(left, headingTop, contentWidth,
+                        std::max(headingHeight, measure(kind.heading, contentWidth, headingPoints)));
+    int top = out.heading.bottom() + 1 + firstFieldTop - headingTop - headingHeight;
+    int lowest = top;
+    int lastBoxTop = top;
+    out.sections.resize(kind.sections.size());
+    for (qsizetype i = 0; i < kind.fields.size(); ++i) {
+        const Field& f = kind.fields[i];
+        for (qsizetype s = 0; s < kind.sections.size(); ++s) {
+            if (kind.sections[s].firstField != f.name)
+                continue;
+            const int height = std::max(labelHeight, measure(kind.sections[s].text, contentWidth, toolkit::design::textPoints));
+            out.sections[s] = QRect(left, top, contentWidth, height);
+            top += height + aboveGap;
+        }
+        const int boxH = i == 0 ? firstBoxHeight : boxHeight;
+        const int besideHeight = measure(f.label, labelWidth, toolkit::design::textPoints);
+        KindLayout::FieldPlaces places;
+        if (besideHeight <= oneLine) {
+            places.box = QRect(right - fieldWidth, top, fieldWidth, boxH);
+            places.label = QRect(left, top + labelDrop, labelWidth, std::max(labelHeight, besideHeight));
+        } else if (besideHeight <= 2 * oneLine) {
+            places.box = QRect(right - fieldWidth, top, fieldWidth, boxH);
+            places.label = QRect(left, top, labelWidth, besideHeight);
+        } else {
+            const int aboveHeight = measure(f.label, contentWidth, toolkit::design::textPoints);
+            places.label = QRect(left, top, contentWidth, aboveHeight);
+            places.box = QRect(left, top + aboveHeight + aboveGap, contentWidth, boxH);
+        }
+        out.fields.append(places);
+        lastBoxTop = places.box.top();
+        lowest = std::max(places.label.bottom(), places.box.bottom());
+        top = std::max(lastBoxTop + rowGap, lowest + 1 + rowClearance);
+    }
+
+    const int resultTop = std::max(lastBoxTop + resultGap, lowest + 1 + 2 * rowClearance);
+    out.resultButton = QRect(left, resultTop, resultButtonWidth, resultHeight);
+    out.resultBox = QRect(left + resultOffset, resultTop, resultWidth, grownResultHeight);
+
+    int below = out.resultBox.bottom() + 1 + rowClearance;
+    for (const Note& n : kind.notes) {
+        const QRect note(left, below, contentWidth, std::max(noteHeight, measure(n.text, contentWidth, notePoints)));
+        out.notes.append(note);
+        below = note.bottom() + 1 + rowClearance;
+    }
+    const int buttonsTop = std::max(resultTop + grownResultHeight + buttonGap - resultHeight, below);
+    out.clearButton = QRect(left, buttonsTop, buttonWidth, buttonHeight);
+    out.copyButton = QRect(left + copyOffset, buttonsTop, copyWidth, buttonHeight);
+    out.exitButton = QRect(left + exitOffset, buttonsTop, buttonWidth, buttonHeight);
+    out.client = QSize(toolkit::design::entryWindowSize.width(), out.exitButton.bottom() + 1 + margin);
+    return out;
+}
+
 } // namespace
 
-KindLayout layoutOf(const Kind& kind)
+int estimatedHeight(const QString& text, int width, qreal points)
 {
+    const double em = points * 20; // twips
+    const double lineWidth = std::max(1.0, width / (0.55 * em));
+    const int lines = std::max(1, int(std::ceil(text.size() / lineWidth)));
+    return int(std::ceil(lines * 1.15 * em));
+}
+
+KindLayout layoutOf(const Kind& kind, const TextHeight& textHeight)
+{
+    if (kind.norm == Norm::Apa7)
+        return grownLayout(kind, textHeight ? textHeight : TextHeight(estimatedHeight));
+
     using namespace scheme;
     const int left = margin + kind.shift;
     const int right = left + contentWidth;
@@ -72,6 +150,7 @@ KindLayout layoutOf(const Kind& kind)
     out.clearButton = QRect(left, buttonsTop, buttonWidth, buttonHeight);
     out.copyButton = QRect(left + copyOffset + scheme::copyWidth - copyW, buttonsTop, copyW, buttonHeight);
     out.exitButton = QRect(left + exitOffset, buttonsTop, buttonWidth, buttonHeight);
+    out.client = QSize(kind.width, kind.height);
     return out;
 }
 

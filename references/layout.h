@@ -8,6 +8,8 @@
 
 #include <QRect>
 
+#include <functional>
+
 namespace references {
 
 // The common scheme, in twips within the client area.
@@ -41,7 +43,16 @@ inline constexpr int copyWidth = 3615;
 inline constexpr int exitOffset = 5040;
 inline constexpr int sectionRise = 300;   // a section caption's top, above its first box
 inline constexpr int aboveGap = 45;       // between a label set above its box and the box
+
+// Windows that grow to hold their texts (the 7th edition's) keep the scheme and add:
+inline constexpr int rowClearance = 105;  // between a row's lowest text and the next row
+inline constexpr int grownResultHeight = 1215; // five lines: a reference with its DOI
+inline constexpr int headingPoints = 18;  // Arial of the heading
+inline constexpr qreal notePoints = 8.25; // Arial of the notes
 } // namespace scheme
+
+// How tall a text in Arial of `points` stands when wrapped at `width`, both in twips.
+using TextHeight = std::function<int(const QString& text, int width, qreal points)>;
 
 // A control's name and its box.
 struct Place {
@@ -63,12 +74,21 @@ struct KindLayout {
     QRect clearButton;
     QRect copyButton;
     QRect exitButton;
+    QSize client;              // the window's client area
 
     // Every control of the window by its objectName, in tab order where it takes focus.
     QList<Place> places(const Kind& kind) const;
 };
 
-KindLayout layoutOf(const Kind& kind);
+// A 5th-edition window stands where its design puts it. A 7th-edition window follows
+// the common scheme, and its rows grow to hold their texts as `textHeight` measures
+// them: a label of two lines stands level with its box, a longer one above it across
+// the content, and the window is as tall as its rows. Without a measure, texts are
+// estimated from their lengths.
+KindLayout layoutOf(const Kind& kind, const TextHeight& textHeight = {});
+
+// A text's height from its length, for layouts computed with no fonts at hand.
+int estimatedHeight(const QString& text, int width, qreal points);
 
 // The objectName of the label that names a field: txtAutor -> lblAutor.
 QString labelName(const QString& fieldName);

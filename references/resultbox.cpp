@@ -118,6 +118,33 @@ void markBreaks(QTextBlock block, const QStringList& breaks)
 // its UTF-16 units as they are, even half a surrogate pair, which UTF-8 cannot carry.
 constexpr auto exactFormat = "application/x-citandro-result"_L1;
 
+// The text as HTML's characters: "&", "<" and ">" escaped, everything else as it is.
+QString escaped(const QString& text)
+{
+    QString html;
+    html.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': html += u"&amp;"_s; break;
+        case u'<': html += u"&lt;"_s; break;
+        case u'>': html += u"&gt;"_s; break;
+        default: html += c;
+        }
+    }
+    return html;
+}
+
+// The document position of `text`'s character at `at`: a break of two characters, CR
+// LF, is one in the document.
+int documentPosition(QStringView text, qsizetype at)
+{
+    qsizetype position = at;
+    for (qsizetype i = 0; i + 1 < at; ++i)
+        if (text[i] == u'\r' && text[i + 1] == u'\n')
+            --position;
+    return int(position);
+}
+
 QString fromExact(const QByteArray& data)
 {
     return QString(reinterpret_cast<const QChar*>(data.constData()), data.size() / 2);
@@ -138,7 +165,7 @@ ResultBox::ResultBox(QWidget* parent)
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] { ++m_edit.steps; });
 }
 
-void ResultBox::setReference(const QString& text)
+void ResultBox::setReference(const QString& text, const QList<Span>& italics)
 {
     // Emptied first: a new wrap mode would otherwise lay out the old text again, and a
     // long run laid out at words or anywhere takes minutes. The new text chooses afresh,
@@ -147,15 +174,39 @@ void ResultBox::setReference(const QString& text)
     setWordWrapMode(hasLongRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     setPlainText(text); // leaves the document unmodified, with no undo step
     const QStringList breaks = breaksOf(text, Breaks::AsWritten);
-    if (breaks.count(u"\n"_s) == breaks.size())
+    const bool plainBreaks = breaks.count(u"\n"_s) == breaks.size();
+    if (plainBreaks && italics.isEmpty())
         return;
     document()->setUndoRedoEnabled(false);
     QTextCursor cursor(document());
     cursor.beginEditBlock(); // one change to lay out and guard, not one for each break
-    markBreaks(document()->firstBlock(), breaks);
+    if (!plainBreaks)
+        markBreaks(document()->firstBlock(), breaks);
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    for (const Span& span : italics) {
+        cursor.setPosition(documentPosition(text, span.start));
+        cursor.setPosition(documentPosition(text, span.start + span.length), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(italic);
+    }
     cursor.endEditBlock();
     document()->setUndoRedoEnabled(true);
     document()->setModified(false);
+}
+
+QString ResultBox::html() const
+{
+    QString html = u"<meta charset=\"utf-8\">"_s;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        if (block != document()->firstBlock())
+            html += escaped(breakOpening(block));
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment part = fragment.fragment();
+            const QString text = escaped(part.text());
+            html += part.charFormat().fontItalic() ? u"<i>"_s + text + u"</i>"_s : text;
+        }
+    }
+    return html;
 }
 
 QString ResultBox::text() const

@@ -4,6 +4,8 @@
 // characters exactly, composed, typed or pasted, and stays quick with very long lines.
 #pragma once
 
+#include "references/apa7.h"
+
 #include <QPlainTextEdit>
 
 namespace references {
@@ -13,8 +15,11 @@ class ResultBox : public QPlainTextEdit {
 public:
     explicit ResultBox(QWidget* parent = nullptr);
 
-    // Shows a composed reference, replacing whatever the box held.
-    void setReference(const QString& text);
+    // Shows a composed reference, replacing whatever the box held; the `italics` runs
+    // of it in italics, in the box's own face. Text typed inside an italic run is
+    // italic, and outside one upright, as in any editor; text pasted in takes no format
+    // of where it came from.
+    void setReference(const QString& text, const QList<Span>& italics = {});
 
     // What the box holds, character for character: a composed reference as composed,
     // however the user has edited it since. A line break the user makes in the box is a
@@ -24,6 +29,10 @@ public:
     // characters, not lines: a CR break followed by an LF break reads back as CR LF,
     // which wherever it goes next, the box included, is one line break.
     QString text() const;
+
+    // text() as HTML: the italic runs in <i>...</i>, "&", "<" and ">" escaped, and no
+    // other markup or style, so that the paper's own style applies where it is pasted.
+    QString html() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,6 +3,7 @@
 #include "shell/helpdialog.h"
 
 #include "shell/blankwraplabel.h"
+#include "toolkit/markedtext.h"
 #include "toolkit/registry.h"
 #include "toolkit/units.h"
 
@@ -54,23 +55,39 @@ HelpDialog::HelpDialog(const DialogDesign& design)
     picture->setGeometry(QRect(toolkit::pixels(picturePlace.x()), toolkit::pixels(picturePlace.y()),
                                image.width() + 2 * pictureBorder, image.height() + 2 * pictureBorder));
 
+    int next = -1; // pixels: where a stacked text stands
     for (const DialogText& t : design.texts) {
-        auto* label = new BlankWrapLabel(this); // web addresses are not broken at their "/"
+        QLabel* label = nullptr;
+        if (t.italicsMarked) {
+            label = new QLabel(this);
+            label->setWordWrap(true);
+            toolkit::setMarkedText(label, t.text);
+        } else {
+            label = new BlankWrapLabel(this); // web addresses are not broken at their "/"
+            label->setText(t.text);
+        }
         label->setObjectName(t.name);
-        label->setText(t.text);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // The boxes were sized for the platform's own face. Where the substitute
         // wraps into more lines than a box holds, the box grows downwards, so no
         // line is ever cut off.
         QRect box = toolkit::pixels(t.twips);
+        if (design.stacked && next >= 0)
+            box.moveTop(next);
         box.setHeight(std::max(box.height(), label->heightForWidth(box.width())));
         label->setGeometry(box);
+        if (design.stacked) {
+            next = box.bottom() + 1 + toolkit::pixels(design.gap);
+            m_grown = box.bottom() + 1 - toolkit::pixels(t.twips.bottom() + 1);
+        }
     }
+    if (m_grown)
+        setFixedHeight(height() + m_grown);
 
     auto* ok = new QPushButton(u"OK"_s, this);
     ok->setObjectName(u"cmdOK"_s);
     ok->setDefault(true); // Enter presses it; Esc rejects the dialog, which closes it as well
-    ok->setGeometry(toolkit::pixels(design.okButton));
+    ok->setGeometry(toolkit::pixels(design.okButton).translated(0, m_grown));
     connect(ok, &QPushButton::clicked, this, &HelpDialog::cmdOK_Click);
 }
 
@@ -86,7 +103,8 @@ void HelpDialog::paintEvent(QPaintEvent* event)
     for (const DialogLine& line : std::as_const(m_lines)) {
         const int left = toolkit::pixels(line.left);
         const int right = toolkit::pixels(line.right);
-        painter.fillRect(QRect(left, toolkit::pixels(line.top), right - left, line.width), toolkit::colour(line.colour));
+        painter.fillRect(QRect(left, toolkit::pixels(line.top) + m_grown, right - left, line.width),
+                         toolkit::colour(line.colour));
     }
 }
 

@@ -20,6 +20,7 @@ struct DialogText {
     QString name;
     QString text;
     QRect twips; // left, top, width, height within the client area
+    bool italicsMarked = false; // the text marks its italic words *like this*
 };
 
 // The dialogs' lines are all horizontal. A line `width` pixels wide covers the rows
@@ -52,6 +53,10 @@ struct DialogDesign {
     QList<DialogText> texts;
     QList<DialogLine> lines;
     QRect okButton; // twips
+    // The texts stand one under the other, each as tall as it wraps, with `gap` twips
+    // between them; the rule, OK and the dialog's height move down by what they grew.
+    bool stacked = false;
+    int gap = 0;
 };
 
 class HelpDialog : public QDialog {
@@ -67,6 +72,7 @@ protected:
 
 private:
     QList<DialogLine> m_lines;
+    int m_grown = 0; // pixels the stacked texts added to the design's height
 };
 
 } // namespace shell

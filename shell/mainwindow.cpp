@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainwindow.h"
 
+#include "guide/guide.h"
+#include "references/catalogue.h"
+#include "references/entrywindow.h"
 #include "shell/windowtable.h"
 #include "toolkit/application.h"
 #include "toolkit/arrange.h"
@@ -10,6 +13,7 @@
 #include "toolkit/failure.h"
 #include "toolkit/units.h"
 
+#include <QActionGroup>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -51,7 +55,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
 
-    registerWindows(*m_registry);
+    registerWindows(*m_registry, [this] { return m_norm; });
     buildMenus();
 
     const QSize client = toolkit::pixels(clientSize);
@@ -76,6 +80,7 @@ QSize MainWindow::roomOnScreen() const
 void MainWindow::buildMenus()
 {
     QHash<QString, QMenu*> menus;
+    QActionGroup* normGroup = nullptr;
     for (const MenuEntry& entry : menuTable()) {
         QMenu* parentMenu = menus.value(entry.parent);
         if (entry.action == MenuAction::Submenu || entry.action == MenuAction::WindowList) {
@@ -89,7 +94,36 @@ void MainWindow::buildMenus()
         }
         QAction* action = parentMenu->addAction(entry.caption);
         action->setObjectName(entry.name);
+        if (entry.action == MenuAction::ChooseNorm) {
+            if (!normGroup)
+                normGroup = new QActionGroup(this); // radio entries: one of them is checked
+            action->setCheckable(true);
+            action->setChecked(entry.norm == m_norm);
+            normGroup->addAction(action);
+            m_normEntries.append(action);
+        }
         connect(action, &QAction::triggered, this, [this, &entry] { dispatch(entry); });
+    }
+}
+
+void MainWindow::setNorm(references::Norm norm)
+{
+    for (QAction* entry : std::as_const(m_normEntries))
+        for (const MenuEntry& row : menuTable())
+            if (row.name == entry->objectName())
+                entry->setChecked(row.norm == norm);
+    if (norm == m_norm)
+        return;
+    m_norm = norm;
+    for (const references::Kind& kind : references::catalogue(norm))
+        if (auto* window = qobject_cast<references::EntryWindow*>(m_registry->find(kind.window))) {
+            window->rebuild(kind);
+            toolkit::refit(window);
+            toolkit::startAtFirstControl(window); // the control the caret was in is gone
+        }
+    if (auto* guide = qobject_cast<guide::Guide*>(m_registry->find(u"frmCuerpo"_s))) {
+        guide->setNorm(norm);
+        toolkit::refit(guide);
     }
 }
 
@@ -108,6 +142,9 @@ void MainWindow::dispatch(const MenuEntry& entry)
             break;
         case MenuAction::End:
             toolkit::end();
+            break;
+        case MenuAction::ChooseNorm:
+            setNorm(entry.norm);
             break;
         case MenuAction::Submenu:
         case MenuAction::WindowList:

@@ -25,6 +25,12 @@ public:
     // Carries out a menu entry's action, as a click on it does.
     void dispatch(const MenuEntry& entry);
 
+    // The norm the entry windows compose in: the 5th edition at every start. Choosing
+    // the other builds every open entry window and the guide again in it where they
+    // stand, keeping what was typed; the caret goes to the active window's first field.
+    references::Norm norm() const { return m_norm; }
+    void setNorm(references::Norm norm);
+
 private:
     void buildMenus();
     QSize roomOnScreen() const;
@@ -32,6 +38,8 @@ private:
 
     QMdiArea* m_area;
     toolkit::WindowRegistry* m_registry;
+    references::Norm m_norm = references::Norm::Apa5;
+    QList<QAction*> m_normEntries;
 };
 
 } // namespace shell

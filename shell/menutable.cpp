@@ -48,6 +48,10 @@ const QList<MenuEntry>& menuTable()
         {u"mnuOtros"_s, u"mnuEntrevistas"_s, u"&Entrevistas"_s, Show, u"frmEntrevistas"_s},
         {u"mnuOtros"_s, u"mnuPeliculas"_s, u"&Películas o documentales"_s, Show, u"frmPeliculas"_s},
 
+        {{}, u"mnuNorma"_s, u"&Norma"_s, Submenu},
+        {u"mnuNorma"_s, u"mnuApa5"_s, u"APA &5.ª edición (2001)"_s, ChooseNorm, {}, references::Norm::Apa5},
+        {u"mnuNorma"_s, u"mnuApa7"_s, u"APA &7.ª edición (2019)"_s, ChooseNorm, {}, references::Norm::Apa7},
+
         {{}, u"mnuWindow"_s, u"&Ventanas"_s, WindowList},
         {u"mnuWindow"_s, u"mnuCascade"_s, u"&Cascada"_s, Cascade},
         {u"mnuWindow"_s, u"mnuTile"_s, u"&Apiladas"_s, Tile},
@@ -56,6 +60,7 @@ const QList<MenuEntry>& menuTable()
         {u"mnuAyuda"_s, u"mnuQuees"_s, u"&Acerca de..."_s, Show, u"frmAbout"_s},
         {u"mnuAyuda"_s, u"mnuAdvertencias"_s, u"A&dvertencias"_s, Show, u"frmAdvert"_s},
         {u"mnuAyuda"_s, u"mnuCreditos"_s, u"&Créditos"_s, Show, u"frmCreditos"_s},
+        {u"mnuAyuda"_s, u"mnuNovedades"_s, u"&Novedades de la 7.ª edición"_s, Show, u"frmNovedades"_s},
     };
     return table;
 }

@@ -4,6 +4,8 @@
 // dispatched. Rows are in menu order; a row's parent is the name of its submenu.
 #pragma once
 
+#include "references/kind.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,6 +18,7 @@ enum class MenuAction {
     Cascade,
     Tile,
     End,
+    ChooseNorm, // one of a group of radio entries: the norm the entry windows compose in
 };
 
 struct MenuEntry {
@@ -24,6 +27,7 @@ struct MenuEntry {
     QString caption; // with its access key
     MenuAction action;
     QString target = {}; // the window that Show opens
+    references::Norm norm = references::Norm::Apa5; // the norm ChooseNorm chooses
 };
 
 const QList<MenuEntry>& menuTable();

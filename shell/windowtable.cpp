@@ -8,6 +8,7 @@
 #include "shell/about.h"
 #include "shell/advert.h"
 #include "shell/creditos.h"
+#include "shell/novedades.h"
 #include "shell/splash.h"
 #include "toolkit/registry.h"
 
@@ -15,20 +16,23 @@ using namespace Qt::StringLiterals;
 
 namespace shell {
 
-void registerWindows(toolkit::WindowRegistry& registry)
+void registerWindows(toolkit::WindowRegistry& registry, std::function<references::Norm()> norm)
 {
     using toolkit::Placement;
     registry.add({u"frmSplash"_s, Placement::ChildMaximized, [] { return new Splash; }});
 
     for (const references::Kind& kind : references::catalogue())
         registry.add({kind.window, kind.maximized ? Placement::ChildMaximized : Placement::ChildNormal,
-                      [&kind] { return new references::EntryWindow(kind); }});
+                      [window = kind.window, norm] {
+                          return new references::EntryWindow(*references::findKind(window, norm()));
+                      }});
 
-    registry.add({u"frmCuerpo"_s, Placement::ChildNormal, [] { return new guide::Guide; }});
+    registry.add({u"frmCuerpo"_s, Placement::ChildNormal, [norm] { return new guide::Guide(norm()); }});
 
     registry.add({u"frmAbout"_s, Placement::Dialog, [] { return new About; }});
     registry.add({u"frmAdvert"_s, Placement::Dialog, [] { return new Advert; }});
     registry.add({u"frmCreditos"_s, Placement::Dialog, [] { return new Creditos; }});
+    registry.add({u"frmNovedades"_s, Placement::Dialog, [] { return new Novedades; }});
 }
 
 } // namespace shell

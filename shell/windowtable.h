@@ -3,12 +3,17 @@
 // The table of the program's windows: which windows it has, and how each is built.
 #pragma once
 
+#include "references/kind.h"
+
+#include <functional>
+
 namespace toolkit {
 class WindowRegistry;
 }
 
 namespace shell {
 
-void registerWindows(toolkit::WindowRegistry& registry);
+// The entry windows and the guide are built in the norm that `norm` gives when they open.
+void registerWindows(toolkit::WindowRegistry& registry, std::function<references::Norm()> norm);
 
 } // namespace shell

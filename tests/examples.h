@@ -20,6 +20,13 @@ struct Example {
 // One for each of the 22 kinds, in menu order.
 const QList<Example>& kinds();
 
+// The same in the 7th edition, the examples of its design; `expected` marks the italic
+// parts *like this*.
+const QList<Example>& kindsApa7();
+
+// A reference marked *like this* as the characters it stands for.
+QString unmarked(const QString& marked);
+
 // "txtAutor=Mena, B.|txtAño=2001" -> values by field name.
 QHash<QString, QString> valuesOf(const QString& input);
 

@@ -18,6 +18,10 @@ public:
     // Back from minimized in the state it had before, maximized or at its normal size.
     void showUnminimized();
 
+    // Where the caret goes when the window is next activated, its controls having been
+    // built again.
+    void returnFocusTo(QWidget* control) { m_userFocus = control; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -12,13 +12,20 @@ namespace toolkit {
 
 bool putClipboardText(const QString& text)
 {
+    return putClipboardText(text, {});
+}
+
+bool putClipboardText(const QString& text, const QString& html)
+{
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (text.isEmpty() || clipboardClearedFirst())
         clipboard->clear();
     if (text.isEmpty())
         return true;
-    auto* data = new QMimeData; // text/plain and nothing else
+    auto* data = new QMimeData; // text/plain, and text/html when given
     data->setText(text);
+    if (!html.isEmpty())
+        data->setHtml(html);
     clipboard->setMimeData(data);
     // Where the platform keeps an owner, a refused selection shows here.
     return clipboard->text() == text;

@@ -124,12 +124,31 @@ QWidget* WindowRegistry::showChild(QWidget* window, Placement placement)
     activate(window);
     // A window opened afresh starts in its first field, the first control of its tab
     // order; from then on the focus stays wherever the user leaves it.
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-        if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) {
-            w->setFocus(Qt::TabFocusReason);
-            break;
-        }
+    startAtFirstControl(window);
     return sub;
+}
+
+void refit(QWidget* window)
+{
+    window->setMinimumSize(window->size());
+    QMdiSubWindow* sub = subWindowOf(window);
+    if (sub && !(sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        sub->resize(sub->sizeHint());
+}
+
+void startAtFirstControl(QWidget* window)
+{
+    QWidget* first = nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w != window && !first; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window))
+            first = w;
+    if (!first)
+        return;
+    QMdiSubWindow* sub = subWindowOf(window);
+    if (auto* child = qobject_cast<ChildWindow*>(sub); child && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub)
+        child->returnFocusTo(first); // setting the focus now would activate it
+    else
+        first->setFocus(Qt::TabFocusReason);
 }
 
 void unload(QWidget* window)

@@ -53,6 +53,14 @@ private:
 // Discards a window and its texts: the next show builds it afresh.
 void unload(QWidget* window);
 
+// After an open window was built again at another size where it stands: its holder
+// keeps it whole at the new size, and a child at its normal size takes that size.
+void refit(QWidget* window);
+
+// The caret goes to the window's first control in tab order: at once if the window is
+// the active one, else when it is next activated.
+void startAtFirstControl(QWidget* window);
+
 // Brings an open window to the front and gives it the focus; a minimized window
 // first comes back in the state it had before, maximized or at its normal size.
 void activate(QWidget* window);

@@ -130,6 +130,9 @@ private Q_SLOTS:
             u"  &Tesis = mnuTesis"_s,
             u"  &Entrevistas = mnuEntrevistas"_s,
             u"  &Películas o documentales = mnuPeliculas"_s,
+            u"&Norma = mnuNorma"_s,
+            u"  APA &5.ª edición (2001) = mnuApa5"_s,
+            u"  APA &7.ª edición (2019) = mnuApa7"_s,
             u"&Ventanas = mnuWindow"_s,
             u"  &Cascada = mnuCascade"_s,
             u"  &Apiladas = mnuTile"_s,
@@ -137,6 +140,7 @@ private Q_SLOTS:
             u"  &Acerca de... = mnuQuees"_s,
             u"  A&dvertencias = mnuAdvertencias"_s,
             u"  &Créditos = mnuCreditos"_s,
+            u"  &Novedades de la 7.ª edición = mnuNovedades"_s,
         };
         QCOMPARE(describe(frame->menuBar()->actions()), expected);
         for (QMenu* menu : frame->menuBar()->findChildren<QMenu*>()) {

@@ -29,7 +29,7 @@ namespace {
 
 const QString cover = u"frmSplash"_s;
 const QString guide = u"frmCuerpo"_s;
-const QStringList dialogs{u"frmAbout"_s, u"frmAdvert"_s, u"frmCreditos"_s};
+const QStringList dialogs{u"frmAbout"_s, u"frmAdvert"_s, u"frmCreditos"_s, u"frmNovedades"_s};
 
 // Every window of the program: those its menus show, and the cover page it starts with.
 QStringList everyWindow()
