@@ -137,6 +137,8 @@ void Guide::setNorm(references::Norm norm)
         build5th();
     else
         build7th();
+    for (QLabel* line : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        line->show(); // lines added to a shown guide wait to be shown
 }
 
 void Guide::build5th()

@@ -80,6 +80,8 @@ void EntryWindow::rebuild(const Kind& kind)
     m_kind = &kind;
     setMinimumSize(QSize()); // its holder kept it at its old size (toolkit::refit)
     build();
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->show(); // controls added to a shown window wait to be shown
 
     for (QLineEdit* box : std::as_const(m_fields))
         box->setText(texts.take(box->objectName()));

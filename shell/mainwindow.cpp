@@ -119,7 +119,9 @@ void MainWindow::setNorm(references::Norm norm)
         if (auto* window = qobject_cast<references::EntryWindow*>(m_registry->find(kind.window))) {
             window->rebuild(kind);
             toolkit::refit(window);
-            toolkit::startAtFirstControl(window); // the control the caret was in is gone
+            // The control the caret was in is gone; what was typed is not selected, so
+            // that a key pressed next cannot replace it.
+            toolkit::startAtFirstControl(window, Qt::OtherFocusReason);
         }
     if (auto* guide = qobject_cast<guide::Guide*>(m_registry->find(u"frmCuerpo"_s))) {
         guide->setNorm(norm);

@@ -136,7 +136,7 @@ void refit(QWidget* window)
         sub->resize(sub->sizeHint());
 }
 
-void startAtFirstControl(QWidget* window)
+void startAtFirstControl(QWidget* window, Qt::FocusReason reason)
 {
     QWidget* first = nullptr;
     for (QWidget* w = window->nextInFocusChain(); w != window && !first; w = w->nextInFocusChain())
@@ -148,7 +148,7 @@ void startAtFirstControl(QWidget* window)
     if (auto* child = qobject_cast<ChildWindow*>(sub); child && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub)
         child->returnFocusTo(first); // setting the focus now would activate it
     else
-        first->setFocus(Qt::TabFocusReason);
+        first->setFocus(reason);
 }
 
 void unload(QWidget* window)

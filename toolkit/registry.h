@@ -58,8 +58,9 @@ void unload(QWidget* window);
 void refit(QWidget* window);
 
 // The caret goes to the window's first control in tab order: at once if the window is
-// the active one, else when it is next activated.
-void startAtFirstControl(QWidget* window);
+// the active one, else when it is next activated. By Tab, a field's text is selected;
+// otherwise the caret stands at its end, and typing adds to the text.
+void startAtFirstControl(QWidget* window, Qt::FocusReason reason = Qt::TabFocusReason);
 
 // Brings an open window to the front and gives it the focus; a minimized window
 // first comes back in the state it had before, maximized or at its normal size.
