@@ -131,7 +131,7 @@ Guide::Guide(references::Norm norm, QWidget* parent)
 void Guide::setNorm(references::Norm norm)
 {
     qDeleteAll(findChildren<QLabel*>(Qt::FindDirectChildrenOnly));
-    setMinimumSize(QSize()); // the frame's holder keeps it at least at its last size
+    setMinimumSize(QSize());
     setWindowTitle(references::captionIn(norm, u"Cómo citar en el cuerpo del trabajo"_s));
     if (norm == references::Norm::Apa5)
         build5th();
@@ -143,7 +143,8 @@ void Guide::setNorm(references::Norm norm)
 
 void Guide::build5th()
 {
-    resize(toolkit::pixels(toolkit::design::entryWindowSize)); // the common entry window's size
+    setMinimumSize(toolkit::pixels(toolkit::design::entryWindowSize)); // the common entry window's size
+    resize(minimumSize());
     for (const Line& line : lines) {
         QLabel* label = makeLine(this, QString::fromUtf16(line.name), line.kind);
         label->setTextFormat(Qt::PlainText);
@@ -186,7 +187,8 @@ void Guide::build7th()
         label->setGeometry(toolkit::pixels(left), toolkit::pixels(top), lineWidth, height);
         top += height * toolkit::twipsPerPixel;
     }
-    resize(toolkit::pixels(QSize(width, std::max(toolkit::design::entryWindowSize.height(), top + bottomMargin))));
+    setMinimumSize(toolkit::pixels(QSize(width, std::max(toolkit::design::entryWindowSize.height(), top + bottomMargin))));
+    resize(minimumSize());
 }
 
 } // namespace guide

@@ -78,7 +78,7 @@ void EntryWindow::rebuild(const Kind& kind)
     m_tinted.clear();
     m_result = nullptr;
     m_kind = &kind;
-    setMinimumSize(QSize()); // its holder kept it at its old size (toolkit::refit)
+    setMinimumSize(QSize());
     build();
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->show(); // controls added to a shown window wait to be shown
@@ -97,7 +97,10 @@ void EntryWindow::build()
     else if (testAttribute(Qt::WA_SetFont)) // built before from a row that set it
         setFont(QFont());
     const KindLayout layout = layoutOf(kind, textHeight);
-    resize(toolkit::pixels(layout.client));
+    // At least its design size, also when built again inside a holder that would fit it
+    // to the room it had.
+    setMinimumSize(toolkit::pixels(layout.client));
+    resize(minimumSize());
 
     makeLabel(this, u"lblHeading"_s, kind.heading, layout.heading, toolkit::arial(18), Qt::AlignHCenter | Qt::AlignTop);
 

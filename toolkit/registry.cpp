@@ -130,7 +130,6 @@ QWidget* WindowRegistry::showChild(QWidget* window, Placement placement)
 
 void refit(QWidget* window)
 {
-    window->setMinimumSize(window->size());
     QMdiSubWindow* sub = subWindowOf(window);
     if (sub && !(sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
         sub->resize(sub->sizeHint());

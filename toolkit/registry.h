@@ -53,8 +53,8 @@ private:
 // Discards a window and its texts: the next show builds it afresh.
 void unload(QWidget* window);
 
-// After an open window was built again at another size where it stands: its holder
-// keeps it whole at the new size, and a child at its normal size takes that size.
+// After an open window was built again where it stands, at a new minimum size: a child
+// at its normal size takes that size (maximized, it scrolls when it has to).
 void refit(QWidget* window);
 
 // The caret goes to the window's first control in tab order: at once if the window is
