@@ -3,6 +3,7 @@
 // The result box gives back exactly what reaches it: composed, typed or pasted, after
 // edits too, checked edit by edit against a model of the characters it should hold.
 #include "references/catalogue.h"
+#include "references/apa7.h"
 #include "references/compose.h"
 #include "references/resultbox.h"
 #include "frametest.h"
@@ -56,7 +57,10 @@ Units unitsOf(QStringView text, bool typed)
 // undo takes back together. The first disagreement is kept, with the edits before it.
 class ModelledBox {
 public:
-    ModelledBox()
+    // With `italics`, as in the 7th edition, each reference has a run in italics: its
+    // middle third, which edits then cut, extend and split.
+    explicit ModelledBox(bool italics = false)
+        : m_italics(italics)
     {
         m_box.resize(300, 120);
         m_box.show();
@@ -71,7 +75,10 @@ public:
 
     void setReference(const QString& text)
     {
-        m_box.setReference(text);
+        QList<references::Span> italic;
+        if (m_italics && text.size() >= 3)
+            italic.append({text.size() / 3, text.size() / 3});
+        m_box.setReference(text, italic);
         m_units = unitsOf(text, false);
         m_undone.clear();
         m_redone.clear();
@@ -213,6 +220,7 @@ private:
         return shown;
     }
 
+    bool m_italics;
     references::ResultBox m_box;
     Units m_units;
     Units m_pasted{u"x"_s};
@@ -304,13 +312,23 @@ private Q_SLOTS:
             << u"Mena"_s << QString(1000000, u'x') << QString(1000000, u'x');
     }
 
-    void resultBoxGivesBackWhatReachesIt()
+    void resultBoxGivesBackWhatReachesIt() { givesBack(references::Norm::Apa5); }
+
+    // The same in the 7th edition, where the title is in italics and Copiar adds HTML.
+    void resultBoxGivesBackWhatReachesItInTheApa7_data() { resultBoxGivesBackWhatReachesIt_data(); }
+    void resultBoxGivesBackWhatReachesItInTheApa7() { givesBack(references::Norm::Apa7); }
+
+private:
+    void givesBack(references::Norm norm)
     {
         QFETCH(QString, author);
         QFETCH(QString, pasted);
         QFETCH(QString, copied);
-        const references::Kind& kind = references::catalogue().first();
+        frame->setNorm(norm);
+        const references::Kind& kind = references::catalogue(norm).first();
         QWidget* window = frame->registry().show(kind.window);
+        if (norm == references::Norm::Apa7)
+            window->findChild<QLineEdit*>(u"txtTitulo"_s)->setText(u"Título"_s);
         window->findChild<QLineEdit*>(kind.fields.first().name)->setText(author);
         click(window, u"cmdResultado"_s);
 
@@ -332,7 +350,10 @@ private Q_SLOTS:
         typeAndTakeBack();
         click(window, u"cmdCopiar"_s);
 
-        const QString expected = references::compose(kind.composition, {{kind.fields.first().name, author}}) + copied;
+        QHash<QString, QString> values{{kind.fields.first().name, author}};
+        if (norm == references::Norm::Apa7)
+            values.insert(u"txtTitulo"_s, u"Título"_s);
+        const QString expected = references::composeReference(kind, values).text + copied;
         const QString clipboard = QApplication::clipboard()->text();
         qsizetype same = 0;
         while (same < std::min(expected.size(), clipboard.size()) && expected[same] == clipboard[same])
@@ -340,6 +361,7 @@ private Q_SLOTS:
         QVERIFY2(clipboard == expected, qPrintable(u"first difference at %1 of %2"_s.arg(same).arg(expected.size())));
     }
 
+private Q_SLOTS:
     // The result box against a model of the characters it should hold, edit by edit:
     // the shortest cases where they parted, then edits drawn at random.
     void resultBoxHoldsWhatItsModelHolds_data()
@@ -405,11 +427,18 @@ private Q_SLOTS:
         QTest::newRow("4,000 edits at random") << randomEdits(15, 4000) << QString();
     }
 
-    void resultBoxHoldsWhatItsModelHolds()
+    void resultBoxHoldsWhatItsModelHolds() { holdsWhatItsModelHolds(false); }
+
+    // The same with references in italics, as the 7th edition composes them.
+    void resultBoxHoldsWhatItsModelHoldsWithItalics_data() { resultBoxHoldsWhatItsModelHolds_data(); }
+    void resultBoxHoldsWhatItsModelHoldsWithItalics() { holdsWhatItsModelHolds(true); }
+
+private:
+    void holdsWhatItsModelHolds(bool italics)
     {
         QFETCH(Script, script);
         QFETCH(QString, expected);
-        ModelledBox box;
+        ModelledBox box(italics);
         script(box);
         QVERIFY2(box.disagreement().isEmpty(), qPrintable(box.disagreement()));
         if (!expected.isNull())

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input and long use through the real windows: every text is composed exactly as
 // it was pasted, nothing is cut, and windows that close leave nothing behind.
+#include "references/apa7.h"
 #include "references/catalogue.h"
 #include "references/compose.h"
 #include "references/resultbox.h"
@@ -81,10 +82,18 @@ private Q_SLOTS:
         QTest::newRow("leading and trailing blanks") << u"   x   "_s;
     }
 
-    void badInputComposesExactly()
+    void badInputComposesExactly() { composesExactly(references::Norm::Apa5); }
+
+    // The same in the 7th edition: only the blanks at a field's two ends go.
+    void badInputComposesExactlyInTheApa7_data() { badInputComposesExactly_data(); }
+    void badInputComposesExactlyInTheApa7() { composesExactly(references::Norm::Apa7); }
+
+private:
+    void composesExactly(references::Norm norm)
     {
         QFETCH(QString, text);
-        for (const references::Kind& kind : references::catalogue()) {
+        frame->setNorm(norm);
+        for (const references::Kind& kind : references::catalogue(norm)) {
             QWidget* window = frame->registry().show(kind.window);
             QHash<QString, QString> typed;
             for (qsizetype i = 0; i < kind.fields.size(); ++i) {
@@ -96,7 +105,7 @@ private Q_SLOTS:
             }
             click(window, u"cmdResultado"_s);
             click(window, u"cmdCopiar"_s);
-            QVERIFY2(QApplication::clipboard()->text() == references::compose(kind.composition, typed),
+            QVERIFY2(QApplication::clipboard()->text() == references::composeReference(kind, typed).text,
                      qPrintable(kind.window));
             click(window, u"cmdBorrar"_s);
             for (const QLineEdit* box : window->findChildren<QLineEdit*>())
@@ -106,10 +115,18 @@ private Q_SLOTS:
         }
     }
 
+private Q_SLOTS:
     // Open, fill, compose, copy and close every window the menus open, many times,
     // arranging in between: nothing stays behind once the windows are closed, neither
     // widgets nor memory.
-    void longUseLeavesNothingBehind()
+    void longUseLeavesNothingBehind() { longUse(false); }
+
+    // The same, switching the norm each round while the windows are open, so that each
+    // is built again with what was typed in it.
+    void longUseAcrossNormsLeavesNothingBehind() { longUse(true); }
+
+private:
+    void longUse(bool switching)
     {
         QList<const shell::MenuEntry*> shows;
         for (const shell::MenuEntry& e : shell::menuTable())
@@ -128,6 +145,8 @@ private Q_SLOTS:
                     window->findChild<QPushButton*>(u"cmdCopiar"_s)->click();
                 }
             }
+            if (switching)
+                menuAction(round % 2 ? u"mnuApa7"_s : u"mnuApa5"_s)->trigger();
             menuAction(round % 2 ? u"mnuTile"_s : u"mnuCascade"_s)->trigger();
             // The children with their close boxes, the dialogs (top-level windows) likewise.
             frame->mdiArea()->closeAllSubWindows();
