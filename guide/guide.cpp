@@ -131,7 +131,7 @@ Guide::Guide(references::Norm norm, QWidget* parent)
 void Guide::setNorm(references::Norm norm)
 {
     qDeleteAll(findChildren<QLabel*>(Qt::FindDirectChildrenOnly));
-    setMinimumSize(QSize());
+    setMinimumSize(0, 0);
     setWindowTitle(references::captionIn(norm, u"Cómo citar en el cuerpo del trabajo"_s));
     if (norm == references::Norm::Apa5)
         build5th();

@@ -78,7 +78,7 @@ void EntryWindow::rebuild(const Kind& kind)
     m_tinted.clear();
     m_result = nullptr;
     m_kind = &kind;
-    setMinimumSize(QSize());
+    setMinimumSize(0, 0);
     build();
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->show(); // controls added to a shown window wait to be shown

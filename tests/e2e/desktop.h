@@ -53,6 +53,7 @@ public:
     void menu(const QList<menuroute::Key>& route) const;
     void type(const QString& text) const { driver().type(text); }
     QString clipboard() const { return driver().clipboard(); }
+    QString clipboard(const QString& format) const { return driver().clipboard(format); }
     QString windowName(const QString& id) const { return driver().windowName(id); }
     QString window(const QString& title) const { return driver().window(title); }
     QString activeWindow() const { return driver().activeWindow(); }

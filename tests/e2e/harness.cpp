@@ -103,6 +103,11 @@ public:
         return harness::run(m_env, u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s}, 3000);
     }
 
+    QString clipboard(const QString& format) const override
+    {
+        return harness::run(m_env, u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s, u"-t"_s, format}, 3000);
+    }
+
     // Asked again and again rather than once with --sync: under Wine a single search
     // has once waited out all its time while the window came up (it was there later).
     QString firstWindow(const QString& prefix, int timeoutMs) const override

@@ -69,6 +69,9 @@ public:
     // What the clipboard holds as text, blanks at either end kept; empty if nothing
     // could be read.
     virtual QString clipboard() const = 0;
+    // What the clipboard holds in that format ("text/html"), as UTF-8 text; empty if it
+    // holds no such format.
+    virtual QString clipboard(const QString& format) const = 0;
     // The top-level windows by id: the first visible one whose title starts with
     // `prefix` (waited for up to `timeoutMs`; empty if none came), a window's title once
     // it stays, the visible window whose whole title matches `title` (a POSIX regular

@@ -18,8 +18,9 @@ set(wine_definitions CITANDRO_EXECUTABLE="${CITANDRO_WINDOWS_PROGRAM}" CITANDRO_
 target_compile_definitions(citandro_e2e_wine PRIVATE ${wine_definitions})
 
 set(windows_tests "")
-foreach(e2e test_e2e test_e2e_openbox test_e2e_kinds)
-  citandro_test(${e2e}_wine SOURCES e2e/${e2e}.cpp LIBS citandro_e2e_wine citandro_references citandro_app Qt6::Test)
+foreach(e2e test_e2e test_e2e_openbox test_e2e_kinds test_e2e_apa7)
+  citandro_test(${e2e}_wine SOURCES e2e/${e2e}.cpp
+    LIBS citandro_e2e_wine citandro_references citandro_app citandro_examples Qt6::Test)
   list(APPEND windows_tests ${e2e}_wine)
 endforeach()
 if(CITANDRO_WINDOWS_INSTALLER)

@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The Citandro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 7th edition on the real program, by keyboard alone: chosen from the Norma menu,
+// two kinds typed, composed and copied, the clipboard read by another process as plain
+// text and as HTML with the italics; a switch of norm with typed fields and what it
+// kept; the Novedades dialog opened and closed. Run against the program of this machine
+// and against citandro.exe under Wine.
+#include "desktop.h"
+#include "examples.h"
+#include "menuroute.h"
+#include "references/catalogue.h"
+
+#include <QProcess>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+using references::Norm;
+
+namespace {
+
+// HTML's characters with the italic runs marked *like this*.
+QString markedItalics(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QString out;
+    for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            out += it.fragment().charFormat().fontItalic() ? u'*' + it.fragment().text() + u'*' : it.fragment().text();
+    return out.replace(u"**"_s, QString());
+}
+
+const examples::Example& exampleOf(const QString& window)
+{
+    for (const examples::Example& e : examples::kindsApa7())
+        if (e.window == window)
+            return e;
+    qFatal("no example for %s", qPrintable(window));
+}
+
+} // namespace
+
+class TestApa7EndToEnd : public QObject {
+    Q_OBJECT
+
+    VirtualDesktop desktop; // a bare X server
+    QProcess program;
+    QString frame;
+
+    void chooseNorm(Norm norm)
+    {
+        desktop.focus(frame);
+        desktop.menu(menuroute::route(norm == Norm::Apa7 ? u"mnuApa7"_s : u"mnuApa5"_s));
+    }
+
+    // Opens the kind, in the norm chosen last.
+    void openKind(const QString& window, Norm norm)
+    {
+        const QString title = u"Citandro - [%1]"_s.arg(references::captionIn(norm, references::findKind(window)->caption));
+        desktop.focus(frame);
+        desktop.menu(menuroute::routeToWindow(window));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), title, 10000);
+    }
+
+    void closeKind()
+    {
+        desktop.keys({u"Tab"_s, u"space"_s}); // from "Copiar": "Salir", and the cover page is back in front
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 10000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QString failure = desktop.start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        frame = desktop.startProgram(program);
+        QVERIFY2(!frame.isEmpty(), "the frame never appeared");
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 20000);
+    }
+
+    void cleanupTestCase()
+    {
+        if (program.state() == QProcess::Running) {
+            desktop.focus(frame);
+            const QString failure = desktop.endBySalir(program);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        }
+        VirtualDesktop::killLeftover(program);
+        desktop.stop();
+    }
+
+    void init() { QVERIFY2(program.state() == QProcess::Running, "the program ended early"); }
+
+    // A book (one italic part) and a journal article (two: the journal and its volume).
+    void copiesWithItalics_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("frmTipica") << u"frmTipica"_s;
+        QTest::newRow("frmRevpagdis") << u"frmRevpagdis"_s;
+    }
+
+    void copiesWithItalics()
+    {
+        QFETCH(QString, window);
+        const examples::Example& example = exampleOf(window);
+        const QHash<QString, QString> values = examples::valuesOf(example.input);
+        chooseNorm(Norm::Apa7);
+        openKind(window, Norm::Apa7);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList texts;
+        for (const references::Field& f : references::findKind(window, Norm::Apa7)->fields)
+            texts << values.value(f.name);
+        desktop.fillComposeAndCopy(texts);
+        const QString plain = examples::unmarked(example.expected);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), plain, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(markedItalics(desktop.clipboard(u"text/html"_s)), example.expected, 10000);
+        closeKind();
+        chooseNorm(Norm::Apa5);
+    }
+
+    // Typed in the 5th edition, switched to the 7th and back: every text kept, the city
+    // too, which the 7th edition does not show; in the 5th, plain text alone is copied.
+    void switchKeepsWhatWasTyped()
+    {
+        chooseNorm(Norm::Apa5);
+        openKind(u"frmTipica"_s, Norm::Apa5);
+        if (QTest::currentTestFailed())
+            return;
+        desktop.type(u"Mena, B."_s); // the caret is in the first field
+        for (const QString& text : {u"2001"_s, u"La lectura en voz alta"_s, u"Quito"_s, u"Editorial Andina"_s}) {
+            desktop.keys({u"Tab"_s});
+            desktop.type(text);
+        }
+        chooseNorm(Norm::Apa7);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Entrada típica (APA 7)]"_s, 10000);
+        desktop.fillComposeAndCopy(QStringList(5, QString())); // from the first field, the texts as they are
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), u"Mena, B. (2001). La lectura en voz alta. Editorial Andina."_s,
+                                  30000);
+
+        chooseNorm(Norm::Apa5);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Entrada típica]"_s, 10000);
+        desktop.fillComposeAndCopy(QStringList(5, QString()));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(),
+                                  u"Mena, B. (2001). La lectura en voz alta. Quito: Editorial Andina."_s, 30000);
+        QCOMPARE(desktop.clipboard(u"text/html"_s), QString());
+        closeKind();
+    }
+
+    // Ayuda > Novedades de la 7.ª edición, in a window of its own; Return closes it.
+    void novedades()
+    {
+        desktop.focus(frame);
+        desktop.menu(menuroute::routeToWindow(u"frmNovedades"_s, menuroute::SharedMenuKey::FromNeighbour));
+        const QString title = u"Novedades de la 7.ª edición"_s;
+        QTRY_VERIFY_WITH_TIMEOUT(!desktop.window(title).isEmpty(), 10000);
+        desktop.keys({u"Return"_s});
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.window(title).isEmpty(), 10000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApa7EndToEnd)
+#include "test_e2e_apa7.moc"
