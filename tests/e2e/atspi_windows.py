@@ -5,10 +5,14 @@
 # bus (AT-SPI), from another process. Run inside a D-Bus session with a display:
 #   atspi_windows.py PROGRAM TREE.json < windows.json
 # (into a file: the bus's own daemons, started on demand, share the standard output)
-# windows.json lists the windows to open: [{"window", "title", "menu": [captions]}].
+# windows.json lists the windows to open: [{"window", "title", "menu": [captions]}],
+# each with, if wanted, "key" (its name in TREE.json, else "window"), "before" (a menu
+# entry to choose first: the norm) and "texts" (for its fields in tab order).
 # For each it starts the menu entry through the bus, waits for the window, and writes
 # what the bus shows of it: its text boxes (role, name, description), its labels with
-# the controls each one labels, and its buttons; then it presses "Salir".
+# the controls each one labels, and its buttons; with texts, it types them, presses
+# "Resultado" and writes the result box's text and its runs in italics, as the text's
+# attributes give them; then it presses "Salir".
 import json
 import os
 import subprocess
@@ -150,6 +154,31 @@ def dump(window):
     return out
 
 
+def italic_runs(box):
+    """The result box's text, and its [start, end) runs whose attributes say italic."""
+    text = box.queryText()
+    content = text.getText(0, -1)
+    runs, offset = [], 0
+    while offset < text.characterCount:
+        attributes, start, end = text.getAttributeRun(offset, False)
+        if end <= offset:
+            break
+        if "style:italic" in [a.replace(" ", "") for a in attributes]:
+            runs.append([start, end])
+        offset = end
+    return {"text": content, "italic": runs}
+
+
+def compose(window, texts):
+    boxes = [d for d in descendants(window) if role(d) in TEXT_ROLES]
+    for box, typed in zip(boxes, texts):
+        box.queryEditableText().setTextContents(typed)
+    press(button(window, "Resultado"), "Resultado")
+    result = boxes[-1]
+    wait_for(lambda: result.queryText().characterCount > 0, "the composed reference")
+    return italic_runs(result)
+
+
 def main():
     windows = json.load(sys.stdin)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -159,9 +188,14 @@ def main():
         frame = wait_for(lambda: frame_of(app), "the frame")
         tree = {}
         for w in windows:
+            if "before" in w:
+                choose(frame, w["before"])
             choose(frame, w["menu"])
             window = open_window(frame, w["title"])
-            tree[w["window"]] = dump(window)
+            shown = dump(window)
+            if "texts" in w:
+                shown["result"] = compose(window, w["texts"])
+            tree[w.get("key", w["window"])] = shown
             close_by(window, "Salir", w["title"])
         with open(sys.argv[2], "w", encoding="utf-8") as out:
             json.dump(tree, out, ensure_ascii=False, indent=1)

@@ -3,11 +3,15 @@
 // The real program read through the accessibility bus, as a screen reader reads it:
 // under Xvfb, in a D-Bus session of its own, with Qt's AT-SPI bridge always on. A
 // small pyatspi script (atspi_windows.py) opens each of the 22 entry windows through
-// the bus by its menu entry, writes down what the bus shows, and closes it again.
+// the bus by its menu entry, writes down what the bus shows, and closes it again; then
+// the same in the 7th edition, where two of them also compose, and the result box's
+// text attributes tell which words are in italics.
+#include "examples.h"
 #include "references/catalogue.h"
 #include "references/spoken.h"
 #include "accessibilitybus.h"
 #include "desktop.h"
+#include "menuroute.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -41,6 +45,32 @@ const QHash<QString, CaptionGroups> captionGroups = {
         u"Ciudad: (del libro donde se vuelve a publicar)"_s, u"Editorial: (del libro donde se vuelve a publicar)"_s}}}},
 };
 
+// The 7th edition's windows whose example is also composed through the bus: one italic
+// run, and two.
+const QStringList composedInApa7{u"frmTipica"_s, u"frmRevpagdis"_s};
+
+QString apa7Key(const QString& window) { return window + u"@APA7"_s; }
+
+// "*a*(b)" -> the runs [start, end) of the characters between the stars.
+QJsonArray markedRuns(const QString& marked)
+{
+    QJsonArray runs;
+    qsizetype at = 0, start = -1;
+    for (const QChar c : marked) {
+        if (c != u'*') {
+            ++at;
+            continue;
+        }
+        if (start < 0) {
+            start = at;
+        } else {
+            runs.append(QJsonArray{int(start), int(at)});
+            start = -1;
+        }
+    }
+    return runs;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -60,6 +90,20 @@ private Q_SLOTS:
         QJsonArray windows;
         for (const references::Kind& kind : references::catalogue())
             windows.append(accessibilitybus::windowToOpen(kind.window, kind.caption));
+        for (const references::Kind& kind : references::catalogue(references::Norm::Apa7)) {
+            QJsonObject w = accessibilitybus::windowToOpen(kind.window, references::captionIn(kind.norm, kind.caption));
+            w.insert(u"key"_s, apa7Key(kind.window));
+            if (windows.size() == references::catalogue().size()) // the first: Norma > 7.ª edición
+                w.insert(u"before"_s, QJsonArray::fromStringList(menuroute::captions(u"mnuApa7"_s)));
+            for (const examples::Example& e : examples::kindsApa7())
+                if (e.window == kind.window && composedInApa7.contains(kind.window)) {
+                    QStringList texts;
+                    for (const references::Field& f : kind.fields)
+                        texts << examples::valuesOf(e.input).value(f.name);
+                    w.insert(u"texts"_s, QJsonArray::fromStringList(texts));
+                }
+            windows.append(w);
+        }
         QString failure;
         tree = accessibilitybus::run(QStringLiteral(ATSPI_SCRIPT), desktop.environment(), windows, &failure);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -123,6 +167,53 @@ private Q_SLOTS:
         for (const QJsonValue& b : shown.value(u"buttons"_s).toArray())
             buttons << b.toString();
         QCOMPARE(buttons, (QStringList{u"Resultado"_s, u"Borrar"_s, u"Copiar resutlado al portapapeles"_s, u"Salir"_s}));
+    }
+
+    void entryWindowInTheApa7_data() { entryWindow_data(); }
+
+    // In the 7th edition too, every field is named after its label, none alike, and the
+    // result box and buttons plainly.
+    void entryWindowInTheApa7()
+    {
+        QFETCH(QString, window);
+        const references::Kind& kind = *references::findKind(window, references::Norm::Apa7);
+        QVERIFY2(tree.contains(apa7Key(window)), "the window never showed on the bus");
+        const QJsonObject shown = tree.value(apa7Key(window)).toObject();
+        const QJsonArray boxes = shown.value(u"fields"_s).toArray();
+        QCOMPARE(boxes.size(), kind.fields.size() + 1);
+        QSet<QString> names;
+        for (qsizetype i = 0; i < kind.fields.size(); ++i) {
+            const QString name = boxes[i].toObject().value(u"name"_s).toString();
+            QCOMPARE(name, references::spokenName(kind, i));
+            QVERIFY2(!names.contains(name), qPrintable(u"said twice: "_s + name));
+            names.insert(name);
+        }
+        QCOMPARE(boxes.last().toObject().value(u"name"_s).toString(), u"Resultado"_s);
+        QStringList buttons;
+        for (const QJsonValue& b : shown.value(u"buttons"_s).toArray())
+            buttons << b.toString();
+        QCOMPARE(buttons, (QStringList{u"Resultado"_s, u"Borrar"_s, u"Copiar resultado al portapapeles"_s, u"Salir"_s}));
+    }
+
+    void italicsOnTheBus_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString& window : composedInApa7)
+            QTest::newRow(qPrintable(window)) << window;
+    }
+
+    // A screen reader asking the result box for its text attributes hears exactly the
+    // example's italic words in italics.
+    void italicsOnTheBus()
+    {
+        QFETCH(QString, window);
+        QString expected;
+        for (const examples::Example& e : examples::kindsApa7())
+            if (e.window == window)
+                expected = e.expected;
+        const QJsonObject result = tree.value(apa7Key(window)).toObject().value(u"result"_s).toObject();
+        QCOMPARE(result.value(u"text"_s).toString(), examples::unmarked(expected));
+        QCOMPARE(result.value(u"italic"_s).toArray(), markedRuns(expected));
     }
 };
 

@@ -104,6 +104,7 @@ class TestOrca : public QObject {
 
     QHash<QString, QList<Step>> heard; // window -> what Orca said, step by step
     QList<Step> about;
+    QList<Step> apa7; // the 7th edition chosen, its entry heard checked, a new field
 
     // ---- Orca's log ----
 
@@ -198,6 +199,8 @@ class TestOrca : public QObject {
     static QStringList expectedAt(const references::Kind& kind, qsizetype step);
 
     QString startScreenReader();
+    // What Orca says of a checked menu entry, in the language it speaks.
+    QString checkedWord() const;
     QString localeFor(const QString& lang);
 
 public:
@@ -218,6 +221,7 @@ private Q_SLOTS:
     void tabAfterSalir_data() { fieldsToldApart_data(); }
     void tabAfterSalir();
     void aboutSpeaksVersion();
+    void apa7Heard();
 };
 
 // The two windows whose fields stand in two groups under blue captions.
@@ -390,6 +394,40 @@ void TestOrca::initTestCase()
     for (const Step& step : std::as_const(about).mid(1))
         qInfo().noquote() << u"  %1: '%2'"_s.arg(step.keys, step.said.join(u"' / '"_s));
     desktop.keys({u"Escape"_s});
+
+    // Norma > APA 7.ª edición; the Norma menu again, down to the entry now checked; the
+    // typical book's window in the 7th edition, to its new field.
+    const QStringList toApa7 = menuroute::keys(u"mnuApa7"_s);
+    quiet();
+    holdAlt(toApa7.first(), toApa7.mid(1));
+    takeSpeech({}, 10000);
+    quiet();
+    holdAlt(toApa7.first());
+    takeSpeech({}, 30000);
+    apa7 << press({u"Down"_s}, {u"2019"_s, checkedWord()});
+    desktop.keys({u"Escape"_s, u"Escape"_s});
+    const references::Kind& book = *references::findKind(u"frmTipica"_s, references::Norm::Apa7);
+    apa7 << chooseMenu(u"frmTipica"_s, expectedAt(book, 0));
+    for (qsizetype i = 1; i < book.fields.size(); ++i)
+        apa7 << press({u"Tab"_s}, expectedAt(book, i));
+    for (const Step& step : std::as_const(apa7))
+        qInfo().noquote() << u"  APA 7, %1: '%2'"_s.arg(step.keys, step.said.join(u"' / '"_s));
+}
+
+QString TestOrca::checkedWord() const
+{
+    return env.value(u"LANG"_s).startsWith(u"es"_s) ? u"marcada"_s : u"checked"_s;
+}
+
+// Chosen, the 7th edition's entry is heard checked, and its windows' new fields by their labels.
+void TestOrca::apa7Heard()
+{
+    QVERIFY(apa7.size() >= 6);
+    const QString entry = apa7.first().said.join(u' ');
+    QVERIFY2(entry.contains(u"2019"_s) && entry.contains(checkedWord(), Qt::CaseInsensitive),
+             qPrintable(u"the 7th edition's entry is not heard checked: '%1'"_s.arg(entry)));
+    const QString doi = apa7.last().said.join(u' ');
+    QVERIFY2(doi.contains(u"DOI o URL (si tiene)"_s), qPrintable(u"the new field: '%1'"_s.arg(doi)));
 }
 
 void TestOrca::cleanupTestCase()
