@@ -52,6 +52,7 @@ if $tests; then
     lintian                  # checks the Debian package
     man-db groff-base        # man --warnings: checks the manual pages
     reuse                    # reuse lint: every source file says its licence
+    libreoffice-writer-nogui # a word processor: where the 7th edition's copied italics are pasted
   )
 fi
 

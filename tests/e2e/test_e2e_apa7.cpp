@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 7th edition on the real program, by keyboard alone: chosen from the Norma menu,
 // two kinds typed, composed and copied, the clipboard read by another process as plain
-// text and as HTML with the italics; a switch of norm with typed fields and what it
+// text and as HTML with the italics, and that HTML pasted into LibreOffice Writer; a switch of norm with typed fields and what it
 // kept; the Novedades dialog opened and closed. Run against the program of this machine
 // and against citandro.exe under Wine.
 #include "desktop.h"
@@ -10,10 +10,15 @@
 #include "menuroute.h"
 #include "references/catalogue.h"
 
+#include <QFile>
+#include <QSet>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 using references::Norm;
@@ -30,6 +35,58 @@ QString markedItalics(const QString& html)
         for (auto it = block.begin(); !it.atEnd(); ++it)
             out += it.fragment().charFormat().fontItalic() ? u'*' + it.fragment().text() + u'*' : it.fragment().text();
     return out.replace(u"**"_s, QString());
+}
+
+// The HTML as LibreOffice Writer takes it in when it is pasted: imported by Writer's
+// HTML filter and saved as a flat OpenDocument text, whose first paragraph is read back
+// with its italic runs marked *like this*. An error message instead if Writer could not.
+QString pastedIntoWriter(const QString& html)
+{
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+    if (soffice.isEmpty())
+        return u"LibreOffice Writer is missing: run scripts/install-deps.sh --tests"_s;
+    QTemporaryDir scratch;
+    QFile in(scratch.filePath(u"copied.html"_s));
+    if (!in.open(QIODevice::WriteOnly) || in.write(html.toUtf8()) < 0)
+        return u"cannot write the HTML"_s;
+    in.close();
+    QProcess writer;
+    writer.start(soffice, {u"-env:UserInstallation=file://"_s + scratch.filePath(u"profile"_s), u"--headless"_s,
+                           u"--infilter=HTML (StarWriter)"_s, u"--convert-to"_s, u"fodt"_s, u"--outdir"_s,
+                           scratch.path(), in.fileName()});
+    if (!writer.waitForFinished(120000))
+        return u"LibreOffice did not finish"_s;
+    QFile out(scratch.filePath(u"copied.fodt"_s));
+    if (!out.open(QIODevice::ReadOnly))
+        return u"LibreOffice made no document: "_s + QString::fromLocal8Bit(writer.readAllStandardError());
+
+    QSet<QString> italicStyles;
+    QString style, marked;
+    QStringList spans; // the open spans' italics, innermost last
+    QXmlStreamReader xml(&out);
+    bool inParagraph = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.name();
+        if (xml.isStartElement() && name == u"style") {
+            style = xml.attributes().value(u"style:name"_s).toString();
+        } else if (xml.isStartElement() && name == u"text-properties"
+                   && xml.attributes().value(u"fo:font-style"_s) == u"italic") {
+            italicStyles.insert(style);
+        } else if (xml.isStartElement() && name == u"p" && marked.isEmpty()) {
+            inParagraph = true;
+        } else if (xml.isEndElement() && name == u"p" && inParagraph) {
+            break;
+        } else if (inParagraph && xml.isStartElement() && name == u"span") {
+            spans << (italicStyles.contains(xml.attributes().value(u"text:style-name"_s).toString()) ? u"*"_s : u""_s);
+            marked += spans.last();
+        } else if (inParagraph && xml.isEndElement() && name == u"span") {
+            marked += spans.takeLast();
+        } else if (inParagraph && xml.isCharacters()) {
+            marked += xml.text();
+        }
+    }
+    return marked.replace(u"**"_s, QString());
 }
 
 const examples::Example& exampleOf(const QString& window)
@@ -117,6 +174,8 @@ private Q_SLOTS:
         const QString plain = examples::unmarked(example.expected);
         QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), plain, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(markedItalics(desktop.clipboard(u"text/html"_s)), example.expected, 10000);
+        // Pasted into a word processor, the italics are where the norm puts them.
+        QCOMPARE(pastedIntoWriter(desktop.clipboard(u"text/html"_s)), example.expected);
         closeKind();
         chooseNorm(Norm::Apa5);
     }
