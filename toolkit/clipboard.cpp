@@ -17,6 +17,8 @@ bool putClipboardText(const QString& text)
 
 bool putClipboardText(const QString& text, const QString& html)
 {
+    if (!text.isEmpty() && !html.isEmpty() && pageCopies(text, html))
+        return true;
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (text.isEmpty() || clipboardClearedFirst())
         clipboard->clear();

@@ -6,6 +6,7 @@
 // desktop; the clipboard is the browser's, which Qt's platform writes through.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace toolkit {
@@ -24,5 +25,12 @@ void programEnded();
 // no other format of an earlier copy stays; the browser's is written whole by each copy,
 // and a second write could overtake the first.
 bool clipboardClearedFirst();
+
+// Puts a text and the same text as HTML on the clipboard, in one operation, where Qt's
+// platform cannot put both; returns false where Qt's clipboard does it (the desktop's).
+// Qt 6.4's WebAssembly platform writes each format as a clipboard item of its own, and
+// the HTML under both types, which browsers refuse or lose the plain text by; the page
+// writes one item with both types through the browser's Clipboard API.
+bool pageCopies(const QString& text, const QString& html);
 
 } // namespace toolkit

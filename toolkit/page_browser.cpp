@@ -105,4 +105,27 @@ void programEnded() { callPage("citandroEnded"); }
 
 bool clipboardClearedFirst() { return false; }
 
+bool pageCopies(const QString& text, const QString& html)
+{
+    using emscripten::val;
+    const val clipboard = val::global("navigator")["clipboard"];
+    if (clipboard.isUndefined() || val::global("ClipboardItem").isUndefined())
+        return false; // no Clipboard API: Qt's copy event does what it can
+    const auto blob = [](const QString& data, const char* type) {
+        val parts = val::array();
+        parts.call<void>("push", val(data.toStdString()));
+        val options = val::object();
+        options.set("type", val(type));
+        return val::global("Blob").new_(parts, options);
+    };
+    val formats = val::object();
+    formats.set("text/plain", blob(text, "text/plain"));
+    formats.set("text/html", blob(html, "text/html"));
+    val items = val::array();
+    items.call<void>("push", val::global("ClipboardItem").new_(formats));
+    // The browser answers later; a refusal is said in its console, as Qt's own copy's is.
+    clipboard.call<val>("write", items).call<val>("catch", val::module_property("qtClipboardPromiseException"));
+    return true;
+}
+
 } // namespace toolkit

@@ -10,5 +10,6 @@ namespace toolkit {
 void showFrame(QWidget* frame) { frame->show(); }
 void programEnded() {}
 bool clipboardClearedFirst() { return true; }
+bool pageCopies(const QString&, const QString&) { return false; }
 
 } // namespace toolkit

@@ -118,6 +118,13 @@ QString BrowserPage::clipboard()
     return error.isEmpty() ? text.toString() : u"<"_s + error + u">"_s;
 }
 
+QString BrowserPage::clipboardHtml()
+{
+    QString error;
+    const QJsonValue html = command(QJsonObject{{u"do"_s, u"clipboardhtml"_s}}, &error);
+    return error.isEmpty() ? html.toString() : u"<"_s + error + u">"_s;
+}
+
 QStringList BrowserPage::shown()
 {
     QStringList parts;

@@ -35,6 +35,7 @@ public:
     void type(const QString& text);     // each character a key press, accents included
     QString title();                    // the page's: the active window's while the program runs
     QString clipboard();                // exactly, blanks kept; an error shows as "<...>"
+    QString clipboardHtml();            // its HTML, empty if none; an error shows as "<...>"
     QStringList shown();                // which parts of the page show: "citandro", "terminado"...
     bool controlled();                  // a service worker serves the page
     QJsonArray requests();              // every request made so far: url, status, failed

@@ -10,6 +10,7 @@
 #   {"do": "type", "text": "Peña"}      each character pressed as a key
 #   {"do": "title"}                     the page's title (the frame's, while it runs)
 #   {"do": "clipboard"}                 the clipboard's text, through the Clipboard API
+#   {"do": "clipboardhtml"}             its HTML, empty if it holds none
 #   {"do": "shown"}                     which of the page's parts shows (citandro, cargando, terminado...)
 #   {"do": "controlled"}                whether a service worker serves the page
 #   {"do": "requests"}                  every request the page made: url, status, failure
@@ -78,6 +79,13 @@ SHOWN = """return ["cargando", "sinwasm", "error", "terminado", "citandro"]
     .filter((id) => document.getElementById(id) && !document.getElementById(id).hidden);"""
 CLIPBOARD = """const done = arguments[arguments.length - 1];
     navigator.clipboard.readText().then(done, (e) => done({error: String(e)}));"""
+CLIPBOARD_HTML = """const done = arguments[arguments.length - 1];
+    navigator.clipboard.read().then(async (items) => {
+        for (const item of items)
+            if (item.types.includes("text/html"))
+                return done(await (await item.getType("text/html")).text());
+        done("");
+    }, (e) => done({error: String(e)}));"""
 
 
 def run(command):
@@ -97,8 +105,8 @@ def run(command):
         return None
     if what == "title":
         return driver.title
-    if what == "clipboard":
-        text = driver.execute_async_script(CLIPBOARD)
+    if what in ("clipboard", "clipboardhtml"):
+        text = driver.execute_async_script(CLIPBOARD if what == "clipboard" else CLIPBOARD_HTML)
         if isinstance(text, dict):
             raise RuntimeError(text["error"])
         return text

@@ -17,6 +17,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -95,11 +97,43 @@ private Q_SLOTS:
         backToCover();
     }
 
+    // The 7th edition chosen from its menu: a journal article (two italic parts) copied
+    // as plain text and as HTML with its italics, in one clipboard item; then the 5th
+    // edition again.
+    void apa7CopiesWithItalics()
+    {
+        const QString window = u"frmRevpagdis"_s;
+        const references::Kind& kind = *references::findKind(window, references::Norm::Apa7);
+        QString input, expected;
+        for (const examples::Example& e : examples::kindsApa7())
+            if (e.window == window)
+                input = e.input, expected = e.expected;
+        QStringList fields;
+        for (const references::Field& f : kind.fields)
+            fields << examples::valuesOf(input).value(f.name);
+        page.keys(menuroute::keys(u"mnuApa7"_s));
+        page.keys(menuroute::keysToWindow(window));
+        QTRY_COMPARE_WITH_TIMEOUT(page.title(), u"Citandro - [%1 (APA 7)]"_s.arg(kind.caption), 20000);
+        page.fillComposeAndCopy(fields);
+        QTRY_COMPARE_WITH_TIMEOUT(page.clipboard(), examples::unmarked(expected), 20000);
+        QTextDocument html;
+        html.setHtml(page.clipboardHtml());
+        QString marked;
+        for (QTextBlock block = html.firstBlock(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                marked += it.fragment().charFormat().fontItalic() ? u'*' + it.fragment().text() + u'*'
+                                                                  : it.fragment().text();
+        QCOMPARE(marked.replace(u"**"_s, QString()).trimmed(), expected);
+        page.keys({u"Tab"_s, u"space"_s}); // "Salir"
+        page.keys(menuroute::keys(u"mnuApa5"_s));
+        backToCover();
+    }
+
     void dialog_data()
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("key");
-        for (const char* entry : {"mnuQuees", "mnuAdvertencias", "mnuCreditos"})
+        for (const char* entry : {"mnuQuees", "mnuAdvertencias", "mnuCreditos", "mnuNovedades"})
             for (const char* key : {"Return", "Escape"})
                 QTest::addRow("%s %s", entry, key) << QString::fromLatin1(entry) << QString::fromLatin1(key);
     }

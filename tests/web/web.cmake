@@ -16,7 +16,7 @@ target_include_directories(citandro_web_testing PUBLIC ${CMAKE_CURRENT_SOURCE_DI
 target_compile_definitions(citandro_web_testing PRIVATE
   PAGEDRIVER_SCRIPT="${CMAKE_CURRENT_SOURCE_DIR}/web/pagedriver.py")
 
-citandro_test(test_web SOURCES web/test_web.cpp LIBS citandro_web_testing citandro_examples Qt6::Test)
+citandro_test(test_web SOURCES web/test_web.cpp LIBS citandro_web_testing citandro_examples Qt6::Gui Qt6::Test)
 target_compile_definitions(test_web PRIVATE PAGE_DIR="${CITANDRO_WEB_PAGE}")
 # 22 kinds typed key by key into software-drawn WebGL on a busy machine: longer than Qt
 # Test's five minutes for one function.
