@@ -5,6 +5,8 @@
 // where the window departs from the common layout (see layout.h).
 #include "references/catalogue.h"
 
+#include "references/labels.h"
+
 using namespace Qt::StringLiterals;
 
 namespace references {
@@ -12,15 +14,7 @@ namespace references {
 namespace {
 
 // Texts that many windows share.
-const QString authorLabel = u"Autor (Apellido, N.):"_s;
-const QString yearLabel = u"Año:"_s;
-const QString titleLabel = u"Título:"_s;
 const QString cityLabel = u"Ciudad:"_s;
-const QString publisherLabel = u"Editorial:"_s;
-const QString pagesLabel = u"Páginas:"_s;
-const QString articleTitleLabel = u"Título del artículo:"_s;
-const QString journalTitleLabel = u"Título de la revista:"_s;
-const QString newspaperTitleLabel = u"Título del periódico:"_s;
 const QString dayDateLabel = u"Año, mes día:"_s;
 const QString consultedLabel = u"Consultado en: (mes dia, año)"_s;
 const QString urlLabel = u"URL: (http://)"_s;
@@ -43,11 +37,11 @@ QList<Kind> buildCatalogue()
             .heading = u"Entrada típica: un autor"_s,
             .maximized = true,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
             .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTitulo"_s), L(u". "_s),
@@ -66,10 +60,10 @@ QList<Kind> buildCatalogue()
                           u"Apellido, N.). Si son más de seis, cite sólo al primero, seguido de et al.)"_s,
                  .labelPlace = LabelPlace::Above, .labelHeight = twoLines, .labelPoints = 9},
                 // The other boxes line up with the result box; their labels end before it.
-                {.name = u"txtAño"_s, .label = yearLabel, .labelWidth = 1335, .boxWidth = 4815},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true, .labelWidth = 1335, .boxWidth = 4815},
+                {.name = u"txtAño"_s, .label = labels::year, .labelWidth = 1335, .boxWidth = 4815},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true, .labelWidth = 1335, .boxWidth = 4815},
                 {.name = u"txtCiudad"_s, .label = cityLabel, .labelWidth = 1335, .boxWidth = 4815},
-                {.name = u"txtEditorial"_s, .label = publisherLabel, .labelWidth = 1335, .boxWidth = 4815},
+                {.name = u"txtEditorial"_s, .label = labels::publisher, .labelWidth = 1335, .boxWidth = 4815},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
             .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTitulo"_s), L(u". "_s),
@@ -85,10 +79,10 @@ QList<Kind> buildCatalogue()
             .maximized = true,
             .fields = {
                 {.name = u"txtAutor"_s, .label = u"Institución:"_s},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
             .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTitulo"_s), L(u". "_s),
@@ -100,10 +94,10 @@ QList<Kind> buildCatalogue()
             .heading = u"Sin autor identificado"_s,
             .maximized = true,
             .fields = {
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
             // No author: the title leads.
@@ -117,15 +111,15 @@ QList<Kind> buildCatalogue()
             .maximized = true,
             .height = 7545,
             .fields = {
-                {.name = u"txtAutor1"_s, .label = authorLabel},
-                {.name = u"txtTitulo2"_s, .label = titleLabel},
-                {.name = u"txtAutor2"_s, .label = u"Editor (N. Apellido):"_s},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo1"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAutor1"_s, .label = labels::author},
+                {.name = u"txtTitulo2"_s, .label = labels::title},
+                {.name = u"txtAutor2"_s, .label = labels::editor},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo1"_s, .label = labels::title, .italic = true},
                 {.name = u"txtPaginas"_s, .label = u"Páginas en que se encuentra el libro secundario (xx-yy):"_s,
                  .labelWidth = 4935, .boxWidth = 1215},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
             },
             .notes = {{.name = u"lblObservacion"_s,
                        .text = u"Observación: sólo el título de la antología va en cursiva o subrayado."_s}},
@@ -149,17 +143,17 @@ QList<Kind> buildCatalogue()
             .maximized = true,
             .height = 8595,
             .fields = {
-                {.name = u"txtAutor1"_s, .label = authorLabel},
-                {.name = u"txtTitulo1"_s, .label = titleLabel},
-                {.name = u"txtAño1"_s, .label = yearLabel},
-                {.name = u"txtAutor2"_s, .label = u"Editor (N. Apellido):"_s},
-                {.name = u"txtAño2"_s, .label = yearLabel},
-                {.name = u"txtTitulo2"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAutor1"_s, .label = labels::author},
+                {.name = u"txtTitulo1"_s, .label = labels::title},
+                {.name = u"txtAño1"_s, .label = labels::year},
+                {.name = u"txtAutor2"_s, .label = labels::editor},
+                {.name = u"txtAño2"_s, .label = labels::year},
+                {.name = u"txtTitulo2"_s, .label = labels::title, .italic = true},
                 // The label ends before the narrower box begins.
                 {.name = u"txtPaginas"_s, .label = u"Páginas en que se encuentra (xx-yy):"_s,
                  .labelWidth = 3375, .boxWidth = 2775},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
             },
             .notes = {{.name = u"lblObservacion"_s,
                        .text = u"Observación: sólo el segundo título va en cursiva o subrayado."_s}},
@@ -182,11 +176,11 @@ QList<Kind> buildCatalogue()
             .caption = u"Libro: Obra de varios volúmenes"_s,
             .heading = u"Obra de varios volúmenes"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = u"Editor (Apellido, N.):"_s},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::editorAsAuthor},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
                 {.name = u"txtVolumenes"_s, .label = u"Volúmenes (x-y):"_s},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
@@ -200,11 +194,11 @@ QList<Kind> buildCatalogue()
             .caption = u"Libro: Editor como autor"_s,
             .heading = u"Editor como autor"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = u"Editor (Apellido, N.):"_s},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::editorAsAuthor},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
             .composition = {F(u"txtAutor"_s), L(u" (Ed.). "_s), L(u"("_s), F(u"txtAño"_s), L(u"). "_s),
@@ -216,12 +210,12 @@ QList<Kind> buildCatalogue()
             .caption = u"Edición Específica"_s,
             .heading = u" Edición Específica (distinta de la 1a.)"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtEdicion"_s, .label = u"Edición:"_s},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
             .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTitulo"_s), L(u" ("_s),
@@ -234,12 +228,12 @@ QList<Kind> buildCatalogue()
             .heading = u"Libro Traducido"_s,
             .fields = {
                 // Narrower boxes further right, room for the translator's label.
-                {.name = u"txtAutor"_s, .label = authorLabel, .labelWidth = 2175, .boxWidth = 3975},
+                {.name = u"txtAutor"_s, .label = labels::author, .labelWidth = 2175, .boxWidth = 3975},
                 {.name = u"txtTraductor"_s, .label = u"Traductor (N. Apellido):"_s, .labelWidth = 2175, .boxWidth = 3975},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
                 {.name = u"txtAño2"_s, .label = u"Año de publicación del original:"_s, .labelWidth = 3375, .boxWidth = 2775},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
@@ -258,12 +252,12 @@ QList<Kind> buildCatalogue()
             .caption = u"Artículo con paginación continua"_s,
             .heading = u"Artículo de revista con paginación continua"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtTituloArt"_s, .label = articleTitleLabel},
-                {.name = u"txtTituloRev"_s, .label = journalTitleLabel, .italic = true},
-                {.name = u"txtVolumen"_s, .label = u"Volumen:"_s, .italic = true},
-                {.name = u"txtPaginas"_s, .label = pagesLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtTituloArt"_s, .label = labels::articleTitle},
+                {.name = u"txtTituloRev"_s, .label = labels::journalTitle, .italic = true},
+                {.name = u"txtVolumen"_s, .label = labels::volume, .italic = true},
+                {.name = u"txtPaginas"_s, .label = labels::pages},
+                {.name = u"txtAño"_s, .label = labels::year},
             },
             .notes = {{.name = u"lblObs"_s,
                        .text = u"Observación: el título de la revista y el número del volumen van en cursiva."_s}},
@@ -284,13 +278,13 @@ QList<Kind> buildCatalogue()
             .heading = u"Artículo en revista con paginación discontinua"_s,
             .height = 7095,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtTituloArt"_s, .label = articleTitleLabel},
-                {.name = u"txtTituloRev"_s, .label = journalTitleLabel, .italic = true},
-                {.name = u"txtVolumen"_s, .label = u"Volumen:"_s, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtTituloArt"_s, .label = labels::articleTitle},
+                {.name = u"txtTituloRev"_s, .label = labels::journalTitle, .italic = true},
+                {.name = u"txtVolumen"_s, .label = labels::volume, .italic = true},
                 {.name = u"txtNumero"_s, .label = u"Número:"_s},
-                {.name = u"txtPaginas"_s, .label = pagesLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
+                {.name = u"txtPaginas"_s, .label = labels::pages},
+                {.name = u"txtAño"_s, .label = labels::year},
             },
             .notes = {{.name = u"lblObs"_s,
                        .text = u"El título de la revista y el volumen van en cursiva (no el número del ejemplar)."_s}},
@@ -309,11 +303,11 @@ QList<Kind> buildCatalogue()
             .caption = u"Artículo en revista mensual"_s,
             .heading = u"Artículo de revista mensual"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtTituloArt"_s, .label = articleTitleLabel},
-                {.name = u"txtTituloRev"_s, .label = journalTitleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtTituloArt"_s, .label = labels::articleTitle},
+                {.name = u"txtTituloRev"_s, .label = labels::journalTitle, .italic = true},
                 {.name = u"txtAño"_s, .label = u"Fecha: (año, mes)"_s},
-                {.name = u"txtPaginas"_s, .label = pagesLabel},
+                {.name = u"txtPaginas"_s, .label = labels::pages},
             },
             .notes = {{.name = u"lblObs"_s, .text = u"Observación: el título de la revista va en cursiva."_s}},
             .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTituloArt"_s),
@@ -331,11 +325,11 @@ QList<Kind> buildCatalogue()
             .caption = u"Artículo en revista semanal"_s,
             .heading = u"Artículo en revista semanal"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtTituloArt"_s, .label = articleTitleLabel},
-                {.name = u"txtTituloRev"_s, .label = journalTitleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtTituloArt"_s, .label = labels::articleTitle},
+                {.name = u"txtTituloRev"_s, .label = labels::journalTitle, .italic = true},
                 {.name = u"txtAño"_s, .label = dayDateLabel},
-                {.name = u"txtPaginas"_s, .label = pagesLabel},
+                {.name = u"txtPaginas"_s, .label = labels::pages},
             },
             // 360 high rather than 375: at their stated tops the two notes and the
             // button row touch without overlapping.
@@ -362,11 +356,11 @@ QList<Kind> buildCatalogue()
             .caption = u"Artículo de periódico (firmado)"_s,
             .heading = u"Artículo de periódico, firmado"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtTituloArt"_s, .label = articleTitleLabel},
-                {.name = u"txtTituloRev"_s, .label = newspaperTitleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtTituloArt"_s, .label = labels::articleTitle},
+                {.name = u"txtTituloRev"_s, .label = labels::newspaperTitle, .italic = true},
                 {.name = u"txtAño"_s, .label = dayDateLabel},
-                {.name = u"txtPaginas"_s, .label = pagesLabel},
+                {.name = u"txtPaginas"_s, .label = labels::pages},
             },
             .notes = {{.name = u"Label1"_s, .text = italicNewspaperNote, .height = 375}},
             .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTituloArt"_s),
@@ -384,10 +378,10 @@ QList<Kind> buildCatalogue()
             .caption = u"Artículo de periódico (sin firma)"_s,
             .heading = u"Artículo de periódico, sin firma"_s,
             .fields = {
-                {.name = u"txtTituloArt"_s, .label = articleTitleLabel, .boxHeight = 375}, // no author box of 360
-                {.name = u"txtTituloRev"_s, .label = newspaperTitleLabel, .italic = true},
+                {.name = u"txtTituloArt"_s, .label = labels::articleTitle, .boxHeight = 375}, // no author box of 360
+                {.name = u"txtTituloRev"_s, .label = labels::newspaperTitle, .italic = true},
                 {.name = u"txtAño"_s, .label = dayDateLabel},
-                {.name = u"txtPaginas"_s, .label = pagesLabel},
+                {.name = u"txtPaginas"_s, .label = labels::pages},
             },
             .notes = {{.name = u"Label1"_s, .text = italicNewspaperNote, .height = 375}},
             // No author: the article's title leads, closed by its own full stop.
@@ -407,9 +401,9 @@ QList<Kind> buildCatalogue()
             .caption = u"Programa de computación"_s,
             .heading = u"Programa de computación (software)"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel, .boxWidth = 4095},
-                {.name = u"txtAño"_s, .label = yearLabel, .boxWidth = 4095},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .boxWidth = 4095},
+                {.name = u"txtAutor"_s, .label = labels::author, .boxWidth = 4095},
+                {.name = u"txtAño"_s, .label = labels::year, .boxWidth = 4095},
+                {.name = u"txtTitulo"_s, .label = labels::title, .boxWidth = 4095},
                 {.name = u"txtCiudad"_s, .label = cityLabel, .boxWidth = 4095},
                 {.name = u"txtEditorial"_s, .label = u"Editorial o productora:"_s, .labelWidth = 2055, .boxWidth = 4095},
                 {.name = u"txtVersion"_s, .label = u"Versión No.:"_s, .labelPlace = LabelPlace::BesideLevel,
@@ -426,9 +420,9 @@ QList<Kind> buildCatalogue()
             .caption = u"Documento en línea"_s,
             .heading = u"Documento en línea"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 // The city and publisher boxes hold the date of consultation and the address.
                 {.name = u"txtCiudad"_s, .label = consultedLabel, .labelPlace = LabelPlace::BesideLevel,
                  .labelHeight = twoLines},
@@ -445,10 +439,10 @@ QList<Kind> buildCatalogue()
             .caption = u"Artículo de revista en línea"_s,
             .heading = u"Artículo de revista en línea"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTituloart"_s, .label = articleTitleLabel},
-                {.name = u"txtTitulorev"_s, .label = journalTitleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTituloart"_s, .label = labels::articleTitle},
+                {.name = u"txtTitulorev"_s, .label = labels::journalTitle, .italic = true},
                 {.name = u"txtFecha"_s, .label = consultedLabel, .labelPlace = LabelPlace::BesideLevel,
                  .labelHeight = twoLines},
                 {.name = u"txtUrl"_s, .label = urlLabel},
@@ -466,9 +460,9 @@ QList<Kind> buildCatalogue()
             .caption = u"Tesis"_s,
             .heading = u"Tesis"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title},
                 {.name = u"txtGrado"_s, .label = u"Grado: (doctorado, licenciatura)"_s,
                  .labelPlace = LabelPlace::BesideLevel, .labelHeight = twoLines},
                 {.name = u"txtUniversidad"_s, .label = u"Universidad:"_s},
@@ -484,11 +478,11 @@ QList<Kind> buildCatalogue()
             .fields = {
                 {.name = u"txtAutor"_s, .label = u"Autor de la entrevista (Apellido, N.):"_s,
                  .labelPlace = LabelPlace::BesideLevel, .labelHeight = twoLines, .labelPoints = 9},
-                {.name = u"txtTituloArt"_s, .label = titleLabel},
-                {.name = u"txtTituloRev"_s, .label = journalTitleLabel, .italic = true},
-                {.name = u"txtVolumen"_s, .label = u"Volumen:"_s, .italic = true},
-                {.name = u"txtPaginas"_s, .label = pagesLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
+                {.name = u"txtTituloArt"_s, .label = labels::title},
+                {.name = u"txtTituloRev"_s, .label = labels::journalTitle, .italic = true},
+                {.name = u"txtVolumen"_s, .label = labels::volume, .italic = true},
+                {.name = u"txtPaginas"_s, .label = labels::pages},
+                {.name = u"txtAño"_s, .label = labels::year},
             },
             .notes = {
                 // Wider than the content, so that it keeps to one line in the substitute
@@ -519,8 +513,8 @@ QList<Kind> buildCatalogue()
                 // Narrower boxes further right, room for the two long labels.
                 {.name = u"txtProductor"_s, .label = u"Productor (Apellido, N.):"_s, .labelWidth = 2295, .boxWidth = 3855},
                 {.name = u"txtDirector"_s, .label = u"Director (Apellido, N.)"_s, .labelWidth = 2295, .boxWidth = 3855},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
                 {.name = u"txtEditorial"_s, .label = u"Productora:"_s},
             },

@@ -8,6 +8,8 @@
 // optional part's "[" and "]".
 #include "references/catalogue.h"
 
+#include "references/labels.h"
+
 using namespace Qt::StringLiterals;
 
 namespace references {
@@ -15,23 +17,12 @@ namespace references {
 namespace {
 
 // Texts that many windows share.
-const QString authorLabel = u"Autor (Apellido, N.):"_s;
-const QString yearLabel = u"Año:"_s;
-const QString titleLabel = u"Título:"_s;
-const QString publisherLabel = u"Editorial:"_s;
 const QString doiLabel = u"DOI o URL (si tiene):"_s;
 const QString urlLabel = u"URL (si tiene):"_s;
-const QString articleTitleLabel = u"Título del artículo:"_s;
-const QString journalTitleLabel = u"Título de la revista:"_s;
-const QString newspaperTitleLabel = u"Título del periódico:"_s;
-const QString volumeLabel = u"Volumen:"_s;
 const QString someVolumeLabel = u"Volumen (si tiene):"_s;
 const QString someNumberLabel = u"Número (si tiene):"_s;
-const QString pagesLabel = u"Páginas:"_s;
 const QString somePagesLabel = u"Páginas (si tiene):"_s;
 const QString dayDateLabel = u"Fecha (1999, 12 de marzo):"_s;
-const QString editorLabel = u"Editor (N. Apellido):"_s;
-const QString editorAsAuthorLabel = u"Editor (Apellido, N.):"_s;
 
 const QString bookNote = u"Observación: el título va en cursiva; la 7.ª edición ya no pide la ciudad de la editorial."_s;
 const QString partOfBookNote =
@@ -69,9 +60,9 @@ QList<Field> bookFields(const QString& authorLabel)
 {
     return {
         {.name = u"txtAutor"_s, .label = authorLabel},
-        {.name = u"txtAño"_s, .label = yearLabel},
-        {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
-        {.name = u"txtEditorial"_s, .label = publisherLabel},
+        {.name = u"txtAño"_s, .label = labels::year},
+        {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
+        {.name = u"txtEditorial"_s, .label = labels::publisher},
         {.name = u"txtDoi"_s, .label = doiLabel},
     };
 }
@@ -88,11 +79,11 @@ QList<Field> journalFields(const QString& authorLabel, const QString& articleLab
     return {
         {.name = u"txtAutor"_s, .label = authorLabel},
         {.name = u"txtTituloArt"_s, .label = articleLabel},
-        {.name = u"txtTituloRev"_s, .label = journalTitleLabel, .italic = true},
-        {.name = u"txtVolumen"_s, .label = volumeLabel, .italic = true},
+        {.name = u"txtTituloRev"_s, .label = labels::journalTitle, .italic = true},
+        {.name = u"txtVolumen"_s, .label = labels::volume, .italic = true},
         {.name = u"txtNumero"_s, .label = someNumberLabel},
-        {.name = u"txtPaginas"_s, .label = pagesLabel},
-        {.name = u"txtAño"_s, .label = yearLabel},
+        {.name = u"txtPaginas"_s, .label = labels::pages},
+        {.name = u"txtAño"_s, .label = labels::year},
         {.name = u"txtDoi"_s, .label = doiLabel},
     };
 }
@@ -109,9 +100,9 @@ Template magazineTemplate()
 QList<Field> magazineFields(const QString& dateLabel)
 {
     return {
-        {.name = u"txtAutor"_s, .label = authorLabel},
-        {.name = u"txtTituloArt"_s, .label = articleTitleLabel},
-        {.name = u"txtTituloRev"_s, .label = journalTitleLabel, .italic = true},
+        {.name = u"txtAutor"_s, .label = labels::author},
+        {.name = u"txtTituloArt"_s, .label = labels::articleTitle},
+        {.name = u"txtTituloRev"_s, .label = labels::journalTitle, .italic = true},
         {.name = u"txtAño"_s, .label = dateLabel},
         {.name = u"txtVolumen"_s, .label = someVolumeLabel, .italic = true},
         {.name = u"txtNumero"_s, .label = someNumberLabel},
@@ -131,7 +122,7 @@ QList<Kind> buildCatalogue()
             .caption = u"Entrada típica"_s,
             .heading = u"Entrada típica: un autor"_s,
             .maximized = true,
-            .fields = bookFields(authorLabel),
+            .fields = bookFields(labels::author),
             .notes = {note(bookNote)},
             .composition = bookTemplate(),
         },
@@ -175,13 +166,13 @@ QList<Kind> buildCatalogue()
             .heading = u"Libro dentro de una antología"_s,
             .maximized = true,
             .fields = {
-                {.name = u"txtAutor1"_s, .label = authorLabel},
-                {.name = u"txtTitulo2"_s, .label = titleLabel},
-                {.name = u"txtAutor2"_s, .label = editorLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo1"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAutor1"_s, .label = labels::author},
+                {.name = u"txtTitulo2"_s, .label = labels::title},
+                {.name = u"txtAutor2"_s, .label = labels::editor},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo1"_s, .label = labels::title, .italic = true},
                 {.name = u"txtPaginas"_s, .label = u"Páginas en que se encuentra el libro secundario (xx-yy):"_s},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
                 {.name = u"txtDoi"_s, .label = doiLabel},
             },
             .notes = {note(partOfBookNote)},
@@ -201,14 +192,14 @@ QList<Kind> buildCatalogue()
             .heading = u"Libro o capítulo reimpreso"_s,
             .maximized = true,
             .fields = {
-                {.name = u"txtAutor1"_s, .label = authorLabel},
-                {.name = u"txtTitulo1"_s, .label = titleLabel},
-                {.name = u"txtAño1"_s, .label = yearLabel},
-                {.name = u"txtAutor2"_s, .label = editorLabel},
-                {.name = u"txtAño2"_s, .label = yearLabel},
-                {.name = u"txtTitulo2"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAutor1"_s, .label = labels::author},
+                {.name = u"txtTitulo1"_s, .label = labels::title},
+                {.name = u"txtAño1"_s, .label = labels::year},
+                {.name = u"txtAutor2"_s, .label = labels::editor},
+                {.name = u"txtAño2"_s, .label = labels::year},
+                {.name = u"txtTitulo2"_s, .label = labels::title, .italic = true},
                 {.name = u"txtPaginas"_s, .label = u"Páginas en que se encuentra (xx-yy):"_s},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
                 {.name = u"txtDoi"_s, .label = doiLabel},
             },
             .notes = {note(partOfBookNote)},
@@ -228,10 +219,10 @@ QList<Kind> buildCatalogue()
             .caption = u"Libro: Obra de varios volúmenes"_s,
             .heading = u"Obra de varios volúmenes"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = editorAsAuthorLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtAutor"_s, .label = labels::editorAsAuthor},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
                 {.name = u"txtVolumenes"_s, .label = u"Volúmenes (x-y):"_s},
                 {.name = u"txtDoi"_s, .label = doiLabel},
             },
@@ -245,7 +236,7 @@ QList<Kind> buildCatalogue()
             .window = u"frmEditor"_s,
             .caption = u"Libro: Editor como autor"_s,
             .heading = u"Editor como autor"_s,
-            .fields = bookFields(editorAsAuthorLabel),
+            .fields = bookFields(labels::editorAsAuthor),
             .notes = {note(bookNote)},
             .composition = {F(u"txtAutor"_s), L(u" "_s), ED(u"txtAutor"_s), L(u". ("_s), F(u"txtAño"_s), L(u"). "_s),
                             I(u"txtTitulo"_s), L(u"."_s), PUB(u"txtEditorial"_s, u"txtAutor"_s), Open, L(u" "_s),
@@ -257,11 +248,11 @@ QList<Kind> buildCatalogue()
             .caption = u"Edición Específica"_s,
             .heading = u"Edición específica (distinta de la 1.ª)"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtEdicion"_s, .label = u"Edición (número):"_s},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
                 {.name = u"txtDoi"_s, .label = doiLabel},
             },
             .notes = {note(bookNote)},
@@ -275,11 +266,11 @@ QList<Kind> buildCatalogue()
             .caption = u"Libro traducido"_s,
             .heading = u"Libro traducido"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
+                {.name = u"txtAutor"_s, .label = labels::author},
                 {.name = u"txtTraductor"_s, .label = u"Traductor (N. Apellido):"_s},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
-                {.name = u"txtEditorial"_s, .label = publisherLabel},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
+                {.name = u"txtEditorial"_s, .label = labels::publisher},
                 {.name = u"txtAño2"_s, .label = u"Año de publicación del original:"_s},
                 {.name = u"txtDoi"_s, .label = doiLabel},
             },
@@ -296,7 +287,7 @@ QList<Kind> buildCatalogue()
             .window = u"frmRevpagcon"_s,
             .caption = u"Artículo con paginación continua"_s,
             .heading = u"Artículo de revista con paginación continua"_s,
-            .fields = journalFields(authorLabel, articleTitleLabel),
+            .fields = journalFields(labels::author, labels::articleTitle),
             .notes = {note(journalNote)},
             .composition = journalTemplate(),
         },
@@ -305,7 +296,7 @@ QList<Kind> buildCatalogue()
             .window = u"frmRevpagdis"_s,
             .caption = u"Artículo en revista con paginación discontinua"_s,
             .heading = u"Artículo en revista con paginación discontinua"_s,
-            .fields = journalFields(authorLabel, articleTitleLabel),
+            .fields = journalFields(labels::author, labels::articleTitle),
             .notes = {note(journalNote)},
             .composition = journalTemplate(),
         },
@@ -335,9 +326,9 @@ QList<Kind> buildCatalogue()
             .caption = u"Artículo de periódico (firmado)"_s,
             .heading = u"Artículo de periódico, firmado"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtTituloArt"_s, .label = articleTitleLabel},
-                {.name = u"txtTituloRev"_s, .label = newspaperTitleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtTituloArt"_s, .label = labels::articleTitle},
+                {.name = u"txtTituloRev"_s, .label = labels::newspaperTitle, .italic = true},
                 {.name = u"txtAño"_s, .label = dayDateLabel},
                 {.name = u"txtPaginas"_s, .label = somePagesLabel},
                 {.name = u"txtUrl"_s, .label = u"URL (si es en línea):"_s},
@@ -353,8 +344,8 @@ QList<Kind> buildCatalogue()
             .caption = u"Artículo de periódico (sin firma)"_s,
             .heading = u"Artículo de periódico, sin firma"_s,
             .fields = {
-                {.name = u"txtTituloArt"_s, .label = articleTitleLabel},
-                {.name = u"txtTituloRev"_s, .label = newspaperTitleLabel, .italic = true},
+                {.name = u"txtTituloArt"_s, .label = labels::articleTitle},
+                {.name = u"txtTituloRev"_s, .label = labels::newspaperTitle, .italic = true},
                 {.name = u"txtAño"_s, .label = dayDateLabel},
                 {.name = u"txtPaginas"_s, .label = somePagesLabel},
                 {.name = u"txtUrl"_s, .label = urlLabel},
@@ -373,9 +364,9 @@ QList<Kind> buildCatalogue()
             .caption = u"Programa de computación"_s,
             .heading = u"Programa de computación (software)"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtEditorial"_s, .label = u"Editorial o productora:"_s},
                 {.name = u"txtVersion"_s, .label = u"Versión No.:"_s},
                 {.name = u"txtUrl"_s, .label = urlLabel},
@@ -391,9 +382,9 @@ QList<Kind> buildCatalogue()
             .caption = u"Documento en línea"_s,
             .heading = u"Documento en línea"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
+                {.name = u"txtAutor"_s, .label = labels::author},
                 {.name = u"txtAño"_s, .label = u"Año (o fecha):"_s},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtSitio"_s, .label = u"Sitio web (si no es el autor):"_s},
                 // As in the 5th edition, the publisher's box holds the address and the
                 // city's the date of consultation, so what was typed carries over a switch.
@@ -412,10 +403,10 @@ QList<Kind> buildCatalogue()
             .caption = u"Artículo de revista en línea"_s,
             .heading = u"Artículo de revista en línea"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTituloart"_s, .label = articleTitleLabel},
-                {.name = u"txtTitulorev"_s, .label = journalTitleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTituloart"_s, .label = labels::articleTitle},
+                {.name = u"txtTitulorev"_s, .label = labels::journalTitle, .italic = true},
                 {.name = u"txtVolumen"_s, .label = someVolumeLabel, .italic = true},
                 {.name = u"txtNumero"_s, .label = someNumberLabel},
                 {.name = u"txtPaginas"_s, .label = somePagesLabel},
@@ -434,9 +425,9 @@ QList<Kind> buildCatalogue()
             .caption = u"Tesis"_s,
             .heading = u"Tesis"_s,
             .fields = {
-                {.name = u"txtAutor"_s, .label = authorLabel},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAutor"_s, .label = labels::author},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtGrado"_s, .label = u"Grado: (doctorado, licenciatura)"_s},
                 {.name = u"txtUniversidad"_s, .label = u"Universidad:"_s},
                 {.name = u"txtRepositorio"_s, .label = u"Repositorio (si está publicada):"_s},
@@ -459,7 +450,7 @@ QList<Kind> buildCatalogue()
             .window = u"frmEntrevistas"_s,
             .caption = u"Entrevistas"_s,
             .heading = u"Entrevistas"_s,
-            .fields = journalFields(u"Autor de la entrevista (Apellido, N.):"_s, titleLabel),
+            .fields = journalFields(u"Autor de la entrevista (Apellido, N.):"_s, labels::title),
             .notes = {note(journalNote),
                       secondNote(u"Observación: una entrevista que usted hizo no va en la lista: se cita solo en "
                                  u"el texto, como comunicación personal."_s)},
@@ -472,8 +463,8 @@ QList<Kind> buildCatalogue()
             .heading = u"Películas o documentales"_s,
             .fields = {
                 {.name = u"txtDirector"_s, .label = u"Director (Apellido, N.):"_s},
-                {.name = u"txtAño"_s, .label = yearLabel},
-                {.name = u"txtTitulo"_s, .label = titleLabel, .italic = true},
+                {.name = u"txtAño"_s, .label = labels::year},
+                {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtEditorial"_s, .label = u"Productora:"_s},
                 {.name = u"txtUrl"_s, .label = urlLabel},
             },

@@ -136,139 +136,85 @@ private Q_SLOTS:
         QCOMPARE(composed(window, examples::valuesOf(input)), expected);
     }
 
-    // Rule 2.
-    void author_data()
+    // Each rule on one field's text; `author`, the author's text that rule 4 compares
+    // the publisher with.
+    void rules_data()
     {
+        QTest::addColumn<Rule>("rule");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("a full stop added") << u"Centro de Estudios Andinos"_s << u"Centro de Estudios Andinos."_s;
-        QTest::newRow("an initial's full stop is the author's") << u"Mena, B."_s << u"Mena, B."_s;
-        QTest::newRow("a question closes it") << u"¿Quién?"_s << u"¿Quién?"_s;
-        QTest::newRow("only a full stop") << u"."_s << u"."_s;
-        QTest::newRow("empty gives nothing") << u""_s << u""_s;
-    }
-
-    void author()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(apa7::author(text), expected);
-    }
-
-    // Rule 4: the same publisher and author once blanks and a final full stop are set
-    // aside; letter case and every other character count.
-    void publisher_data()
-    {
-        QTest::addColumn<QString>("publisher");
         QTest::addColumn<QString>("author");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("another publisher") << u"Editorial Andina"_s << u"Mena, B."_s << u" Editorial Andina."_s;
-        QTest::newRow("the author") << u"Centro de Estudios Andinos"_s << u"Centro de Estudios Andinos"_s << u""_s;
-        QTest::newRow("the author with a full stop")
-            << u"Centro de Estudios Andinos."_s << u"Centro de Estudios Andinos"_s << u""_s;
-        QTest::newRow("differs only in blanks")
-            << u" Centro de  Estudios Andinos "_s << u"Centro de Estudios\tAndinos"_s << u""_s;
-        QTest::newRow("differs in letter case") << u"CENTRO"_s << u"Centro"_s << u" CENTRO."_s;
-        QTest::newRow("its own full stop") << u"Editorial Sur S.A."_s << u"Mena, B."_s << u" Editorial Sur S.A."_s;
-        QTest::newRow("empty") << u""_s << u"Mena, B."_s << u""_s;
-        QTest::newRow("no author") << u"Editorial Faro"_s << u""_s << u" Editorial Faro."_s;
+        const auto row = [](const char* name, Rule rule, const QString& text, const QString& expected,
+                            const QString& author = {}) {
+            QTest::newRow(name) << rule << text << author << expected;
+        };
+        using enum Rule;
+        row("author: a full stop added", Author, u"Centro de Estudios Andinos"_s, u"Centro de Estudios Andinos."_s);
+        row("author: an initial's full stop is the author's", Author, u"Mena, B."_s, u"Mena, B."_s);
+        row("author: a question closes it", Author, u"¿Quién?"_s, u"¿Quién?"_s);
+        row("author: only a full stop", Author, u"."_s, u"."_s);
+        row("author: empty gives nothing", Author, u""_s, u""_s);
+
+        // Letter case and every other character count; blanks and a final full stop not.
+        row("publisher: another", Publisher, u"Editorial Andina"_s, u" Editorial Andina."_s, u"Mena, B."_s);
+        row("publisher: the author", Publisher, u"Centro de Estudios Andinos"_s, u""_s,
+            u"Centro de Estudios Andinos"_s);
+        row("publisher: the author with a full stop", Publisher, u"Centro de Estudios Andinos."_s, u""_s,
+            u"Centro de Estudios Andinos"_s);
+        row("publisher: differs only in blanks", Publisher, u" Centro de  Estudios Andinos "_s, u""_s,
+            u"Centro de Estudios\tAndinos"_s);
+        row("publisher: differs in letter case", Publisher, u"CENTRO"_s, u" CENTRO."_s, u"Centro"_s);
+        row("publisher: its own full stop", Publisher, u"Editorial Sur S.A."_s, u" Editorial Sur S.A."_s,
+            u"Mena, B."_s);
+        row("publisher: empty", Publisher, u""_s, u""_s, u"Mena, B."_s);
+        row("publisher: no author", Publisher, u"Editorial Faro"_s, u" Editorial Faro."_s);
+
+        row("editors: one", Editors, u"B. Mena"_s, u"(Ed.)"_s);
+        row("editors: surname first, two", Editors, u"Vega, D. y Soto, C."_s, u"(Eds.)"_s);
+        row("editors: initials first, two", Editors, u"B. Mena y C. Soto"_s, u"(Eds.)"_s);
+        row("editors: with &", Editors, u"Vega, D. & Soto, C."_s, u"(Eds.)"_s);
+        row("editors: a comma before &", Editors, u"Vega, D., & Soto, C."_s, u"(Eds.)"_s);
+        row("editors: three", Editors, u"B. Mena, C. Soto y D. Vega"_s, u"(Eds.)"_s);
+        row("editors: an accented initial", Editors, u"B. Mena y Á. Soto"_s, u"(Eds.)"_s);
+        row("editors: compound surname after the initial", Editors, u"J. Ortega y Gasset"_s, u"(Ed.)"_s);
+        row("editors: compound surname first", Editors, u"Ortega y Gasset, J."_s, u"(Ed.)"_s);
+        row("editors: y inside a word", Editors, u"Reyes, B."_s, u"(Ed.)"_s);
+        row("editors: a trailing y", Editors, u"Mena y"_s, u"(Ed.)"_s);
+        row("editors: empty", Editors, u""_s, u""_s);
+
+        row("DOI: bare", Doi, u"10.1037/abc"_s, u"https://doi.org/10.1037/abc"_s);
+        row("DOI: after doi:", Doi, u"doi:10.1037/abc"_s, u"https://doi.org/10.1037/abc"_s);
+        row("DOI: DOI: in capitals, blanks after the colon", Doi, u"DOI:  10.1037/abc"_s,
+            u"https://doi.org/10.1037/abc"_s);
+        row("DOI: a registrant with a subdivision", Doi, u"10.1000.10/x"_s, u"https://doi.org/10.1000.10/x"_s);
+        row("DOI: already an address", Doi, u"https://doi.org/10.1037/abc"_s, u"https://doi.org/10.1037/abc"_s);
+        row("DOI: 10. inside an address", Doi, u"https://ejemplo.org/10.5/x"_s, u"https://ejemplo.org/10.5/x"_s);
+        row("DOI: a number, not a DOI", Doi, u"10.5 cm"_s, u"10.5 cm"_s);
+        row("DOI: doi: and no DOI", Doi, u"doi: pendiente"_s, u"doi: pendiente"_s);
+        row("DOI: a web address", Doi, u"https://ejemplo.org/guia"_s, u"https://ejemplo.org/guia"_s);
+        row("DOI: empty", Doi, u""_s, u""_s);
+
+        row("edition: a number", Edition, u"3"_s, u"3.ª ed."_s);
+        row("edition: a bigger number", Edition, u"12"_s, u"12.ª ed."_s);
+        row("edition: already ordinal", Edition, u"3.ª"_s, u"3.ª ed."_s);
+        row("edition: words", Edition, u"2.ª rev."_s, u"2.ª rev. ed."_s);
+        row("edition: empty", Edition, u""_s, u""_s);
+
+        row("pages: one", Pages, u"45"_s, u"p. 45"_s);
+        row("pages: a range", Pages, u"45-67"_s, u"pp. 45-67"_s);
+        row("pages: an en dash", Pages, u"45–67"_s, u"pp. 45–67"_s);
+        row("pages: a list", Pages, u"45, 48"_s, u"pp. 45, 48"_s);
+        row("pages: empty", Pages, u""_s, u""_s);
     }
 
-    void publisher()
+    void rules()
     {
-        QFETCH(QString, publisher);
+        QFETCH(Rule, rule);
+        QFETCH(QString, text);
         QFETCH(QString, author);
         QFETCH(QString, expected);
-        QCOMPARE(apa7::publisher(publisher, author), expected);
-    }
-
-    // Rule 5.
-    void editors_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("one") << u"B. Mena"_s << u"(Ed.)"_s;
-        QTest::newRow("surname first, two") << u"Vega, D. y Soto, C."_s << u"(Eds.)"_s;
-        QTest::newRow("initials first, two") << u"B. Mena y C. Soto"_s << u"(Eds.)"_s;
-        QTest::newRow("with &") << u"Vega, D. & Soto, C."_s << u"(Eds.)"_s;
-        QTest::newRow("comma before &") << u"Vega, D., & Soto, C."_s << u"(Eds.)"_s;
-        QTest::newRow("three") << u"B. Mena, C. Soto y D. Vega"_s << u"(Eds.)"_s;
-        QTest::newRow("an accented initial") << u"B. Mena y Á. Soto"_s << u"(Eds.)"_s;
-        QTest::newRow("compound surname after the initial") << u"J. Ortega y Gasset"_s << u"(Ed.)"_s;
-        QTest::newRow("compound surname first") << u"Ortega y Gasset, J."_s << u"(Ed.)"_s;
-        QTest::newRow("y inside a word") << u"Reyes, B."_s << u"(Ed.)"_s;
-        QTest::newRow("a trailing y") << u"Mena y"_s << u"(Ed.)"_s;
-        QTest::newRow("empty") << u""_s << u""_s;
-    }
-
-    void editors()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(apa7::editors(text), expected);
-    }
-
-    // Rule 7.
-    void doi_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("bare") << u"10.1037/abc"_s << u"https://doi.org/10.1037/abc"_s;
-        QTest::newRow("doi:") << u"doi:10.1037/abc"_s << u"https://doi.org/10.1037/abc"_s;
-        QTest::newRow("DOI: in capitals, blanks after the colon") << u"DOI:  10.1037/abc"_s
-                                                                  << u"https://doi.org/10.1037/abc"_s;
-        QTest::newRow("a registrant with a subdivision") << u"10.1000.10/x"_s << u"https://doi.org/10.1000.10/x"_s;
-        QTest::newRow("already an address") << u"https://doi.org/10.1037/abc"_s << u"https://doi.org/10.1037/abc"_s;
-        QTest::newRow("10. inside an address") << u"https://ejemplo.org/10.5/x"_s << u"https://ejemplo.org/10.5/x"_s;
-        QTest::newRow("a number, not a DOI") << u"10.5 cm"_s << u"10.5 cm"_s;
-        QTest::newRow("doi: and no DOI") << u"doi: pendiente"_s << u"doi: pendiente"_s;
-        QTest::newRow("a web address") << u"https://ejemplo.org/guia"_s << u"https://ejemplo.org/guia"_s;
-        QTest::newRow("empty") << u""_s << u""_s;
-    }
-
-    void doi()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(apa7::doi(text), expected);
-    }
-
-    // Rule 8.
-    void edition_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("a number") << u"3"_s << u"3.ª ed."_s;
-        QTest::newRow("a bigger number") << u"12"_s << u"12.ª ed."_s;
-        QTest::newRow("already ordinal") << u"3.ª"_s << u"3.ª ed."_s;
-        QTest::newRow("words") << u"2.ª rev."_s << u"2.ª rev. ed."_s;
-        QTest::newRow("empty") << u""_s << u""_s;
-    }
-
-    void edition()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(apa7::edition(text), expected);
-    }
-
-    // Rule 9.
-    void pages_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("one page") << u"45"_s << u"p. 45"_s;
-        QTest::newRow("a range") << u"45-67"_s << u"pp. 45-67"_s;
-        QTest::newRow("an en dash") << u"45–67"_s << u"pp. 45–67"_s;
-        QTest::newRow("a list") << u"45, 48"_s << u"pp. 45, 48"_s;
-        QTest::newRow("empty") << u""_s << u""_s;
-    }
-
-    void pages()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(apa7::pages(text), expected);
+        const Segment field{Segment::Type::Field, u"txtCampo"_s, rule, false, u"txtAutor"_s};
+        QCOMPARE(apa7::written(field, {{u"txtCampo"_s, text}, {u"txtAutor"_s, author}}), expected);
     }
 
     // Optional parts and rule 3 on templates of their own.
