@@ -99,6 +99,7 @@ void MainWindow::buildMenus()
                 normGroup = new QActionGroup(this); // radio entries: one of them is checked
             action->setCheckable(true);
             action->setChecked(entry.norm == m_norm);
+            action->setData(QVariant::fromValue(entry.norm));
             normGroup->addAction(action);
             m_normEntries.append(action);
         }
@@ -109,9 +110,7 @@ void MainWindow::buildMenus()
 void MainWindow::setNorm(references::Norm norm)
 {
     for (QAction* entry : std::as_const(m_normEntries))
-        for (const MenuEntry& row : menuTable())
-            if (row.name == entry->objectName())
-                entry->setChecked(row.norm == norm);
+        entry->setChecked(entry->data().value<references::Norm>() == norm);
     if (norm == m_norm)
         return;
     m_norm = norm;
