@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Composition of every kind in the catalogue, with no window: typical input, every field
-// holding 1 MB, and the throughput at 1, 2, 4 and 8 MB in all (or the sizes given).
+// Composition of every kind in the catalogue, in both norms, with no window: typical
+// input, every field holding 1 MB, and the throughput at 1, 2, 4 and 8 MB in all (or the
+// sizes given). The 7th edition's rules read each field's text once or twice more.
 // Composing is linear when the time per MB stays flat as the size grows.
 //   bench_compose [MB ...]
 // A MB here is 2^20 characters (2 MiB as UTF-16 in memory).
 #include "bench/measure.h"
 #include "references/catalogue.h"
-#include "references/compose.h"
+#include "references/apa7.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,7 +42,7 @@ double nsPerCompose(const Kind& kind, const QHash<QString, QString>& values)
         const qint64 start = bench::monotonicNs();
         qint64 now = start;
         do {
-            sink += references::compose(kind.composition, values).size();
+            sink += references::composeReference(kind, values).text.size();
             ++count;
             now = bench::monotonicNs();
         } while (now - start < 20'000'000 && count < 1'000'000);
@@ -72,22 +73,23 @@ int main(int argc, char* argv[])
     const QString sizesText = sizes.join(u", "_s);
 
     std::printf("Composing each kind (no window; median of %d; MB = 2^20 characters)\n", repeats);
-    std::printf("  %-16s %6s %11s %23s   %s\n", "kind", "fields", "typical us", "1 MB in every field",
+    std::printf("  %-20s %6s %11s %23s   %s\n", "kind", "fields", "typical us", "1 MB in every field",
                 qUtf8Printable(u"MB/s with %1 MB in all"_s.arg(sizesText)));
     QList<double> worstGrowth(totals.size() - 1, 0.0); // time per MB against the size before
-    for (const Kind& kind : references::catalogue()) {
+    for (const references::Norm norm : {references::Norm::Apa5, references::Norm::Apa7})
+    for (const Kind& kind : references::catalogue(norm)) {
         const qsizetype fields = kind.fields.size();
         const double typicalNs = nsPerCompose(kind, valuesOf(kind, typical));
 
         const QHash<QString, QString> full = valuesOf(kind, QString(megabyte, u'a'));
-        const qsizetype fullSize = references::compose(kind.composition, full).size();
+        const qsizetype fullSize = references::composeReference(kind, full).text.size();
         const double fullNs = nsPerCompose(kind, full);
 
         QString rates;
         QList<double> perMb;
         for (qsizetype total : totals) {
             const QHash<QString, QString> values = valuesOf(kind, QString(total * megabyte / fields, u'a'));
-            const qsizetype size = references::compose(kind.composition, values).size();
+            const qsizetype size = references::composeReference(kind, values).text.size();
             const double ns = nsPerCompose(kind, values);
             rates += u"%1 "_s.arg(mbPerSecond(size, ns), 7, 'f', 0);
             perMb.append(ns / double(total));
@@ -95,7 +97,8 @@ int main(int argc, char* argv[])
         for (qsizetype i = 1; i < perMb.size(); ++i)
             worstGrowth[i - 1] = std::max(worstGrowth[i - 1], perMb[i] / perMb[i - 1]);
 
-        std::printf("  %-16s %6lld %11.2f %9.2f ms %7.0f MB/s   %s\n", qUtf8Printable(kind.window),
+        std::printf("  %-20s %6lld %11.2f %9.2f ms %7.0f MB/s   %s\n",
+                    qUtf8Printable(kind.window + (norm == references::Norm::Apa7 ? u" 7.ª"_s : u""_s)),
                     static_cast<long long>(fields), typicalNs / 1000, fullNs / 1e6, mbPerSecond(fullSize, fullNs),
                     qUtf8Printable(rates));
     }
