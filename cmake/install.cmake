@@ -38,6 +38,15 @@ endfunction()
 # has no address of its own to give.
 set(CITANDRO_MAINTAINER "The Citandro developers <maintainers@citandro.invalid>" CACHE STRING
   "The Debian package's Maintainer, who also signs its changelog")
+# The project's web address, once it has one: the AppStream entry's homepage and the
+# package's Homepage field. None by default, as none may be made up.
+set(CITANDRO_HOMEPAGE "" CACHE STRING "The project's web address (AppStream homepage, the package's Homepage)")
+if(CITANDRO_HOMEPAGE)
+  set(CITANDRO_APPSTREAM_HOMEPAGE "\n  <url type=\"homepage\">${CITANDRO_HOMEPAGE}</url>")
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CITANDRO_HOMEPAGE})
+else()
+  set(CITANDRO_APPSTREAM_HOMEPAGE "")
+endif()
 
 # Where a freedesktop.org desktop and Debian look for them.
 if(UNIX AND NOT APPLE)
@@ -54,6 +63,22 @@ if(UNIX AND NOT APPLE)
 
   configure_file(resources/citandro.desktop.in ${generated}/${CITANDRO_APP_ID}.desktop @ONLY)
   configure_file(resources/citandro.metainfo.xml.in ${generated}/${CITANDRO_APP_ID}.metainfo.xml @ONLY)
+  # Without a homepage, AppStream 1.0 (Debian 13) warns of its absence, and lintian with
+  # it: the package then says why in a lintian override, where this system's AppStream
+  # raises that warning, and only there (elsewhere lintian would report the override as
+  # unused).
+  if(NOT CITANDRO_HOMEPAGE)
+    find_program(CITANDRO_APPSTREAMCLI appstreamcli)
+    mark_as_advanced(CITANDRO_APPSTREAMCLI)
+    if(CITANDRO_APPSTREAMCLI)
+      execute_process(COMMAND ${CITANDRO_APPSTREAMCLI} validate --no-net --pedantic
+        ${generated}/${CITANDRO_APP_ID}.metainfo.xml OUTPUT_VARIABLE validation ERROR_VARIABLE validation)
+      if(validation MATCHES "url-homepage-missing")
+        install(FILES resources/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME citandro)
+      endif()
+    endif()
+  endif()
   install(FILES ${generated}/${CITANDRO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${generated}/${CITANDRO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   foreach(size 16 32 48 64 128 256)

@@ -13,7 +13,7 @@
 #      of the sources (the files git knows, committed or not), so the kept root stays as
 #      it was made;
 #   3. builds the package as the README says (Release, cpack -G DEB), checks it with
-#      Debian 13's lintian -I --pedantic (but with --ci), and leaves it in build-debian13/;
+#      Debian 13's lintian -I --pedantic, and leaves it in build-debian13/;
 #   4. with --test, --e2e or --ci, builds the tests in the same build and runs them.
 #   scripts/debian13.sh          the package
 #   scripts/debian13.sh --test   the package, then the tests built and run in the root: the
@@ -21,10 +21,9 @@
 #                                tests (cpack, lintian, appstreamcli, reuse...)
 #   scripts/debian13.sh --e2e    all that, and the end-to-end tests too (Xvfb, openbox,
 #                                AT-SPI, Wayland, Orca)
-#   scripts/debian13.sh --ci     what CI runs (.ci/run): the package, the unit and widget
-#                                tests, and the install and build-flags tests but for the
-#                                two checks that wait for a homepage (below, left_out);
-#                                no lintian run of its own, no end-to-end tests
+#   scripts/debian13.sh --ci     what CI runs (.ci/run): the package and its lintian run,
+#                                the unit, widget and package tests, every checker among
+#                                them; no end-to-end tests
 #   scripts/debian13.sh --shell  a shell in the root, with the sources in /src
 # Run as root (debootstrap, chroot and mount need it); it installs debootstrap if missing.
 set -euo pipefail
@@ -41,15 +40,6 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 
 suite=trixie
-# The checks CI leaves out on Debian 13, and only there: its AppStream (1.0) wants a
-# homepage in the AppStream entry (url-homepage-missing, a warning), which lintian
-# reports as appstream-metadata-validation-failed, and Citandro has no web address to
-# name yet. They wait for the project to name one; then this line goes, and CI runs
-# every check again. As Qt Test names them in test_install: the checkers row
-# "AppStream" (appstreamcli validate --pedantic) and the lintian function (with it,
-# this script's own lintian run). --test and --e2e run them all.
-left_out=()
-if [[ $mode == --ci ]]; then left_out=(checkers:AppStream lintian); fi
 # The Debian archive this machine's apt already uses (deb.debian.org if none is named).
 mirror=$(sed -n -E 's;^(URIs:[[:space:]]*|deb[[:space:]]+(\[[^]]*\][[:space:]]+)?)(https?://[^[:space:]]+/debian)/?([[:space:]].*)?$;\3;p' \
   /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1 || true)
@@ -101,42 +91,6 @@ in_root() { # root, command...: runs it in the root, as root, with a clean envir
   shift
   chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"
-}
-
-# Runs a Qt Test program with every test function and data row but those named, each as
-# FUNCTION or FUNCTION:ROW; one that the program does not have is an error, so that what
-# is left out is what is said. (Run in the root.)
-qtest_except() { # program, what is left out...
-  local program=$1 x line fn tag listed
-  shift
-  local -A out=() partial=() found=() added=()
-  for x in "$@"; do
-    out[$x]=1
-    [[ $x == *:* ]] && partial[${x%%:*}]=1
-  done
-  local run=()
-  listed=$("$program" -datatags) || return 1
-  while IFS= read -r line; do # "Class function" or "Class function row"
-    line=${line#* }
-    fn=${line%% *}
-    tag=""
-    [[ $line == *" "* ]] && tag=${line#* }
-    if [[ -n ${out[$fn]:-} ]]; then
-      found[$fn]=1
-    elif [[ -n ${partial[$fn]:-} && -n ${out[$fn:$tag]:-} ]]; then
-      found[$fn:$tag]=1
-    elif [[ -n ${partial[$fn]:-} ]]; then
-      run+=("$fn:$tag")
-    elif [[ -z ${added[$fn]:-} ]]; then
-      run+=("$fn")
-      added[$fn]=1
-    fi
-  done <<< "$listed"
-  for x in "$@"; do
-    [[ -n ${found[$x]:-} ]] || { echo "$program has no $x to leave out" >&2; return 1; }
-  done
-  [[ $# -eq 0 ]] && run=() # all of it
-  timeout 600 "$program" "${run[@]}"
 }
 
 # --- 1. The Debian 13 root, kept between runs ---------------------------------------------
@@ -230,19 +184,15 @@ mkdir -p "$top/build-debian13"
 deb=$(cd "$root/build" && ls citandro_*.deb)
 cp "$root/build/$deb" "$top/build-debian13/"
 failed=()
-if [[ " ${left_out[*]} " == *" lintian "* ]]; then
-  echo "   lintian: LEFT OUT until Citandro names a homepage (see left_out in $0)"
+# As a packager runs it: not as root (lintian says so).
+echo "   lintian -I --pedantic $deb (Debian 13's lintian $(in_root "$root" dpkg-query -W -f='${Version}' lintian)):"
+lint=$(in_root "$root" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp \
+  lintian -I --pedantic "/build/$deb" 2>&1) || failed+=("lintian")
+if [[ -n $lint ]]; then
+  echo "$lint" | sed 's/^/   /'
+  failed+=("lintian")
 else
-  # As a packager runs it: not as root (lintian says so).
-  echo "   lintian -I --pedantic $deb (Debian 13's lintian $(in_root "$root" dpkg-query -W -f='${Version}' lintian)):"
-  lint=$(in_root "$root" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp \
-    lintian -I --pedantic "/build/$deb" 2>&1) || failed+=("lintian")
-  if [[ -n $lint ]]; then
-    echo "$lint" | sed 's/^/   /'
-    failed+=("lintian")
-  else
-    echo "   nothing to report"
-  fi
+  echo "   nothing to report"
 fi
 step "package in build-debian13/$deb"
 if [[ $mode == package ]]; then
@@ -256,16 +206,8 @@ e2e='^test_(e2e|e2e_openbox|e2e_kinds|accessibility|wayland|orca|orca_es)$'
 t=$SECONDS
 status=0
 if [[ $mode == --ci ]]; then
-  step "running the unit and widget tests, then the install and build-flags tests"
-  in_root "$root" bash -c 'cd /build && ctest --output-on-failure -j2 -L "^(unit|gui)$"' || status=$?
-  if [[ ${#left_out[@]} -gt 0 ]]; then
-    echo "== Debian 13: LEFT OUT until Citandro names a homepage: ${left_out[*]} (Debian 13's AppStream" \
-      "and lintian want one; see left_out in $0) =="
-  fi
-  in_root "$root" bash -c "$(declare -f qtest_except)"$'\n''cd /build/tests && status=0
-    qtest_except ./test_install "$@" || status=1
-    qtest_except ./test_buildflags || status=1
-    exit $status' qtest_except "${left_out[@]}" || status=$?
+  step "running the unit, widget and package tests (every checker among them)"
+  in_root "$root" bash -c 'cd /build && ctest --output-on-failure -j2 -L "^(unit|gui|package)$"' || status=$?
 else
   if [[ $mode == --e2e ]]; then
     step "running every test"
@@ -282,8 +224,4 @@ if [[ ${#failed[@]} -gt 0 ]]; then
   echo "== Debian 13: FAILED: $(printf '%s\n' "${failed[@]}" | sort -u | xargs) ($(elapsed)) =="
   exit 1
 fi
-if [[ ${#left_out[@]} -gt 0 ]]; then
-  step "built, tested and packaged; LEFT OUT, waiting for a homepage: ${left_out[*]}"
-else
-  step "built, tested and packaged"
-fi
+step "built, tested and packaged, every check run"
