@@ -162,7 +162,9 @@ if [[ $mode == --e2e && $status -eq 0 ]]; then
 fi
 failed=()
 [[ $status -eq 0 ]] || failed+=("the build or its tests")
-debs=("$layer/upper/src/build-$workflow"/citandro_*.deb)
+folder=/src/build-$workflow # the preset's binaryDir
+[[ $workflow == release ]] || folder=/build-$workflow
+debs=("$layer/upper$folder"/citandro_*.deb)
 if [[ -f ${debs[0]} ]]; then
   deb=${debs[0]##*/}
   mkdir -p "$top/build-debian13"
@@ -170,7 +172,7 @@ if [[ -f ${debs[0]} ]]; then
   # As a packager runs it: not as root (lintian says so).
   echo "   lintian -I --pedantic $deb (Debian 13's lintian $(in_root dpkg-query -W -f='${Version}' lintian)):"
   lint=$(in_root setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp \
-    lintian -I --pedantic "/src/build-$workflow/$deb" 2>&1) || failed+=("lintian")
+    lintian -I --pedantic "$folder/$deb" 2>&1) || failed+=("lintian")
   if [[ -n $lint ]]; then
     echo "$lint" | sed 's/^/   /'
     failed+=("lintian")

@@ -265,7 +265,7 @@ private Q_SLOTS:
         for (const QString& line : text(lintianOverrides).split(u'\n', Qt::SkipEmptyParts))
             if (!line.startsWith(u'#'))
                 rules << line;
-        QCOMPARE(rules, QStringList{u"citandro: appstream-metadata-validation-failed *url-homepage-missing*"_s});
+        QCOMPARE(rules, QStringList{u"citandro: appstream-metadata-validation-failed"_s});
         QVERIFY(text(lintianOverrides).contains(u"# Citandro has no web address"_s));
     }
 };
