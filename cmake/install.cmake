@@ -8,36 +8,36 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE) # whatever the umask
 install(TARGETS citandro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The changelog's date as Debian writes it (RFC 5322), from the release date
-# YYYY-MM-DD; the weekday by Sakamoto's method.
+# The changelog's date as Debian writes it (RFC 5322, date -R), from the release date
+# YYYY-MM-DD.
 function(debian_date out iso)
-  string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" valid "${iso}")
-  if(NOT valid)
-    message(FATAL_ERROR "A release date reads YYYY-MM-DD, not ${iso}")
-  endif()
-  math(EXPR year "${CMAKE_MATCH_1}")
-  math(EXPR month "${CMAKE_MATCH_2}")
-  math(EXPR day "${CMAKE_MATCH_3}")
-  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  set(weekdays Sun Mon Tue Wed Thu Fri Sat)
-  math(EXPR index "${month} - 1")
-  list(GET offsets ${index} offset)
-  list(GET months ${index} month_name)
-  set(y ${year})
-  if(month LESS 3)
-    math(EXPR y "${y} - 1")
-  endif()
-  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
-  list(GET weekdays ${weekday} weekday_name)
-  set(${out} "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+  execute_process(COMMAND date -u -R -d "${iso}" OUTPUT_VARIABLE date OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+  set(${out} "${date}" PARENT_SCOPE)
 endfunction()
+
+# The Debian package names the scripts install too, as scripts/common.sh writes them
+# (its NAME=VALUE lines), under the same names.
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/scripts/common.sh names REGEX "^[a-z0-9_]+=[a-z0-9.:+-]+$")
+foreach(line IN LISTS names)
+  string(REGEX MATCH "^([a-z0-9_]+)=(.*)$" name "${line}")
+  set(${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+endforeach()
 
 # Whoever builds the package for a distribution names themselves here. The default
 # address is under .invalid, a domain reserved never to exist (RFC 2606): the project
 # has no address of its own to give.
 set(CITANDRO_MAINTAINER "The Citandro developers <maintainers@citandro.invalid>" CACHE STRING
   "The Debian package's Maintainer, who also signs its changelog")
+# The project's web address, once it has one: the AppStream entry's homepage and the
+# package's Homepage field. None by default, as none may be made up.
+set(CITANDRO_HOMEPAGE "" CACHE STRING "The project's web address (AppStream homepage, the package's Homepage)")
+if(CITANDRO_HOMEPAGE)
+  set(CITANDRO_APPSTREAM_HOMEPAGE "\n  <url type=\"homepage\">${CITANDRO_HOMEPAGE}</url>")
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CITANDRO_HOMEPAGE})
+else()
+  set(CITANDRO_APPSTREAM_HOMEPAGE "")
+endif()
 
 # Where a freedesktop.org desktop and Debian look for them.
 if(UNIX AND NOT APPLE)
@@ -54,6 +54,22 @@ if(UNIX AND NOT APPLE)
 
   configure_file(resources/citandro.desktop.in ${generated}/${CITANDRO_APP_ID}.desktop @ONLY)
   configure_file(resources/citandro.metainfo.xml.in ${generated}/${CITANDRO_APP_ID}.metainfo.xml @ONLY)
+  # Without a homepage, AppStream 1.0 (Debian 13) warns of its absence, and lintian with
+  # it: the package then says why in a lintian override, where this system's AppStream
+  # raises that warning, and only there (elsewhere lintian would report the override as
+  # unused).
+  if(NOT CITANDRO_HOMEPAGE)
+    find_program(CITANDRO_APPSTREAMCLI appstreamcli)
+    mark_as_advanced(CITANDRO_APPSTREAMCLI)
+    if(CITANDRO_APPSTREAMCLI)
+      execute_process(COMMAND ${CITANDRO_APPSTREAMCLI} validate --no-net --pedantic
+        ${generated}/${CITANDRO_APP_ID}.metainfo.xml OUTPUT_VARIABLE validation ERROR_VARIABLE validation)
+      if(validation MATCHES "url-homepage-missing")
+        install(FILES resources/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME citandro)
+      endif()
+    endif()
+  endif()
   install(FILES ${generated}/${CITANDRO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${generated}/${CITANDRO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   foreach(size 16 32 48 64 128 256)
@@ -102,8 +118,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CITANDRO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Liberation Sans 2 is fonts-liberation from Debian 13 on (fonts-liberation2 is only its old
-# name there), fonts-liberation2 on Debian 12, whose fonts-liberation is the old version 1.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation (>= 1:2) | fonts-liberation2, qt6-translations-l10n")
+# Liberation Sans 2 under its name on either release (scripts/common.sh says which).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${platform_plugins_package}, \
+${liberation_package} (>= ${liberation_version}) | ${liberation_package_before_debian13}, ${translations_package}")
 include(CPack)

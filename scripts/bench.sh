@@ -1,46 +1,38 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Citandro developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the benchmarks in Release and runs them all on a virtual display of their own
-# (Xvfb, Qt's real xcb platform), printing every figure and ratio. Nothing here passes
-# or fails on a timing; docs/performance.md says how to read the figures.
+# Builds the benchmarks in Release (cmake --workflow --preset bench: build-bench/) and runs
+# them all on a virtual display of their own (xvfb-run, Qt's real xcb platform), printing
+# every figure and ratio. Nothing here passes or fails on a timing; docs/performance.md
+# says how to read the figures.
 #   scripts/bench.sh [RUNS]     RUNS start-ups of each program, 50 if not given
-# BENCH_DISPLAY=:N uses a virtual display that is already running instead.
+# BENCH_DISPLAY=:N uses a display that is already running instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-50}"
 
 scripts/install-deps.sh --tests   # the build, and Xvfb
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCITANDRO_BENCHMARKS=ON > /dev/null
-cmake --build build-bench -j2 > /dev/null   # two jobs: the figures are taken on a shared machine
-bin=build-bench/bench
+source scripts/common.sh
+cmake --workflow --preset bench > /dev/null
 
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
+measure() { # the benchmarks' folder, runs
+  local bin=$1 runs=$2
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  unset QT_QPA_PLATFORM
+  echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'),"\
+       "$(free -g | awk '/^Mem:/ { print $2 }') GiB; Qt $(qtpaths6 --qt-version); load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  local bench
+  for bench in bench_startup bench_windows bench_compose bench_result_box bench_churn bench_paste; do
+    echo
+    if [[ $bench == bench_startup ]]; then "$bin/$bench" "$runs"; else "$bin/$bench"; fi
+  done
+}
 if [[ -n "${BENCH_DISPLAY:-}" ]]; then
-  export DISPLAY="$BENCH_DISPLAY"
+  export DISPLAY=$BENCH_DISPLAY
+  measure build-bench/bench "$runs"
 else
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3> "$scratch/display" 2> /dev/null &
-  xvfb=$!
-  trap 'kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
-  for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
-  [[ -s "$scratch/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(cat "$scratch/display")"
+  export -f measure
+  xvfb-run -a -s "-noreset -screen 0 1024x768x24 -nolisten tcp" bash -c 'measure "$@"' measure build-bench/bench "$runs"
 fi
-export XDG_RUNTIME_DIR="$scratch"
-unset QT_QPA_PLATFORM
-
-echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'),"\
-     "$(free -g | awk '/^Mem:/ { print $2 }') GiB; Qt $(qtpaths6 --qt-version); load average $(cut -d' ' -f1-3 /proc/loadavg)"
-echo
-"$bin/bench_startup" "$runs"
-echo
-"$bin/bench_windows"
-echo
-"$bin/bench_compose"
-echo
-"$bin/bench_result_box"
-echo
-"$bin/bench_churn"
-echo
-"$bin/bench_paste"

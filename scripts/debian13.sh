@@ -11,144 +11,80 @@
 #      again;
 #   2. every run works in a throw-away layer over the kept root (overlayfs), with a copy
 #      of the sources (the files git knows, committed or not), so the kept root stays as
-#      it was made;
-#   3. builds the package as the README says (Release, cpack -G DEB), checks it with
-#      Debian 13's lintian -I --pedantic (but with --ci), and leaves it in build-debian13/;
-#   4. with --test, --e2e or --ci, builds the tests in the same build and runs them.
+#      it was made; each command runs in mount and process namespaces of its own
+#      (unshare), so what is mounted for it, and what it starts, ends with it;
+#   3. builds the package as the README says (cmake --workflow --preset release), checks
+#      it with Debian 13's lintian -I --pedantic and leaves it in build-debian13/;
+#   4. with --ci or --e2e, one Release build with its tests serves both (the package holds
+#      the same files: tests are not installed): cmake --workflow --preset debian13.
 #   scripts/debian13.sh          the package
-#   scripts/debian13.sh --test   the package, then the tests built and run in the root: the
-#                                unit and widget tests (offscreen), the install and package
-#                                tests (cpack, lintian, appstreamcli, reuse...)
-#   scripts/debian13.sh --e2e    all that, and the end-to-end tests too (Xvfb, openbox,
-#                                AT-SPI, Wayland, Orca)
-#   scripts/debian13.sh --ci     what CI runs (.ci/run): the package, the unit and widget
-#                                tests, and the install and build-flags tests but for the
-#                                two checks that wait for a homepage (below, left_out);
-#                                no lintian run of its own, no end-to-end tests
+#   scripts/debian13.sh --ci     what CI runs (.ci/run): the package and every check of
+#                                it, the unit, widget and package tests
+#   scripts/debian13.sh --e2e    all that, and every other test too (Xvfb, openbox,
+#                                AT-SPI, Wayland, Orca, the robustness test)
 #   scripts/debian13.sh --shell  a shell in the root, with the sources in /src
-# Run as root (debootstrap, chroot and mount need it); it installs debootstrap if missing.
+# Run as root (debootstrap, unshare and mount need it); it installs debootstrap if missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
 mode=${1:-package}
-case $mode in package | --test | --e2e | --ci | --shell) ;; *)
-  echo "usage: $0 [--test | --e2e | --ci | --shell]" >&2
+case $mode in package | --ci | --e2e | --shell) ;; *)
+  echo "usage: $0 [--ci | --e2e | --shell]" >&2
   exit 2
   ;;
 esac
 if [[ $(id -u) -ne 0 ]]; then
   exec sudo "$0" "$@"
 fi
+source scripts/common.sh
 
 suite=trixie
-# The checks CI leaves out on Debian 13, and only there: its AppStream (1.0) wants a
-# homepage in the AppStream entry (url-homepage-missing, a warning), which lintian
-# reports as appstream-metadata-validation-failed, and Citandro has no web address to
-# name yet. They wait for the project to name one; then this line goes, and CI runs
-# every check again. As Qt Test names them in test_install: the checkers row
-# "AppStream" (appstreamcli validate --pedantic) and the lintian function (with it,
-# this script's own lintian run). --test and --e2e run them all.
-left_out=()
-if [[ $mode == --ci ]]; then left_out=(checkers:AppStream lintian); fi
 # The Debian archive this machine's apt already uses (deb.debian.org if none is named).
 mirror=$(sed -n -E 's;^(URIs:[[:space:]]*|deb[[:space:]]+(\[[^]]*\][[:space:]]+)?)(https?://[^[:space:]]+/debian)/?([[:space:]].*)?$;\3;p' \
   /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1 || true)
 mirror=${mirror:-http://deb.debian.org/debian}
 security=${mirror%/debian}/debian-security
 
-command -v debootstrap > /dev/null || {
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
-}
+command -v debootstrap > /dev/null || scripts/install-deps.sh debootstrap > /dev/null
 
 started=$SECONDS
 elapsed() { echo "$(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"; }
 step() { echo "== Debian 13: $* ($(elapsed) so far) =="; }
 
-# --- Mounts, undone on every way out ------------------------------------------------------
-mounts=()   # in the order made; undone in reverse
-scratch=""
-cleanup() {
-  local i
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-    umount "${mounts[i]}" 2> /dev/null || umount -l "${mounts[i]}" 2> /dev/null || true
-  done
-  mounts=()
-  [[ -n $scratch ]] && rm -rf --one-file-system "$scratch"
-  scratch=""
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
-mount_in() { # root: what a program in the root needs of the kernel
-  local root=$1
-  mount -t proc proc "$root/proc"
-  mounts+=("$root/proc")
-  mount -t sysfs sysfs "$root/sys"
-  mounts+=("$root/sys")
-  mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-  mounts+=("$root/tmp")
-  mkdir -p "$root/dev/pts" "$root/dev/shm"
-  mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
-  mounts+=("$root/dev/pts")
-  mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx" # the root's own terminals
-  mounts+=("$root/dev/ptmx")
-  mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-  mounts+=("$root/dev/shm")
-  cp /etc/resolv.conf "$root/etc/resolv.conf" 2> /dev/null || true
-}
-in_root() { # root, command...: runs it in the root, as root, with a clean environment
-  local root=$1
-  shift
-  chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"
-}
-
-# Runs a Qt Test program with every test function and data row but those named, each as
-# FUNCTION or FUNCTION:ROW; one that the program does not have is an error, so that what
-# is left out is what is said. (Run in the root.)
-qtest_except() { # program, what is left out...
-  local program=$1 x line fn tag listed
-  shift
-  local -A out=() partial=() found=() added=()
-  for x in "$@"; do
-    out[$x]=1
-    [[ $x == *:* ]] && partial[${x%%:*}]=1
-  done
-  local run=()
-  listed=$("$program" -datatags) || return 1
-  while IFS= read -r line; do # "Class function" or "Class function row"
-    line=${line#* }
-    fn=${line%% *}
-    tag=""
-    [[ $line == *" "* ]] && tag=${line#* }
-    if [[ -n ${out[$fn]:-} ]]; then
-      found[$fn]=1
-    elif [[ -n ${partial[$fn]:-} && -n ${out[$fn:$tag]:-} ]]; then
-      found[$fn:$tag]=1
-    elif [[ -n ${partial[$fn]:-} ]]; then
-      run+=("$fn:$tag")
-    elif [[ -z ${added[$fn]:-} ]]; then
-      run+=("$fn")
-      added[$fn]=1
+# Runs a command in the root, as root, with a clean environment (but for the job
+# counts), in mount and process namespaces of its own: the kernel's file systems and the
+# throw-away layer are mounted there, and vanish with it, whatever way it ends.
+root="" # the root's folder
+layer="" # with a throw-away layer over it: the folder with upper/, work/ and root/
+in_root() { # command...
+  unshare --mount --pid --fork --kill-child -- bash -euc '
+    root=$1 layer=$2
+    shift 2
+    if [[ -n $layer ]]; then
+      mount -t overlay overlay -o "lowerdir=$root,upperdir=$layer/upper,workdir=$layer/work" "$layer/root"
+      root=$layer/root
     fi
-  done <<< "$listed"
-  for x in "$@"; do
-    [[ -n ${found[$x]:-} ]] || { echo "$program has no $x to leave out" >&2; return 1; }
-  done
-  [[ $# -eq 0 ]] && run=() # all of it
-  timeout 600 "$program" "${run[@]}"
+    mount -t proc proc "$root/proc"
+    mount -t sysfs sysfs "$root/sys"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+    mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx" # the root'"'"'s own terminals
+    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    exec chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
+      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
+      CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL" CTEST_PARALLEL_LEVEL="$CTEST_PARALLEL_LEVEL" "$@"' \
+    in_root "$root" "$layer" "$@"
 }
 
 # --- 1. The Debian 13 root, kept between runs ---------------------------------------------
-cache=${CITANDRO_CACHE:-$HOME/.cache/citandro}
-# How the root is made: change this line, the package list or the make-up of
-# the sources below, and the root is made again.
-recipe="debootstrap --variant=minbase $suite $mirror; $security; install-deps.sh --tests; v1"
-key=$( (echo "$recipe"; cat scripts/install-deps.sh) | sha256sum | cut -c1-16)
-base=$cache/debian13-$key
+# How the root is made: change this line, the package list (install-deps.sh and the
+# names in common.sh) or the make-up of the sources below, and the root is made again.
+recipe="debootstrap --variant=minbase $suite $mirror; $security; install-deps.sh --tests; v2"
+key=$( (echo "$recipe"; cat scripts/install-deps.sh scripts/common.sh) | sha256sum | cut -c1-16)
+base=$citandro_cache/debian13-$key
 if [[ ! -f $base/done ]]; then
   step "making the root in $base (debootstrap from $mirror)"
-  rm -rf --one-file-system "$cache"/debian13-*.partial
+  rm -rf --one-file-system "$citandro_cache"/debian13-*.partial
   partial=$base.partial
   mkdir -p "$partial"
   t=$SECONDS
@@ -157,7 +93,7 @@ if [[ ! -f $base/done ]]; then
     exit 1
   }
   echo "   debootstrap: $((SECONDS - t)) s"
-  cat > "$partial/root/etc/apt/sources.list.d/debian.sources" << EOF
+  cat > "$partial/root/etc/apt/sources.list.d/debian.sources" << SOURCES
 Types: deb
 URIs: $mirror
 Suites: $suite $suite-updates
@@ -169,121 +105,84 @@ URIs: $security
 Suites: $suite-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+SOURCES
   rm -f "$partial/root/etc/apt/sources.list"
+  cp /etc/resolv.conf "$partial/root/etc/resolv.conf" 2> /dev/null || true
   # Packages set up in the root start no services.
   printf '#!/bin/sh\nexit 101\n' > "$partial/root/usr/sbin/policy-rc.d"
   chmod 755 "$partial/root/usr/sbin/policy-rc.d"
-  mkdir -p "$partial/root/src"
+  mkdir -p "$partial/root"/{src,dev/pts,dev/shm,root/scripts}
   t=$SECONDS
-  mount_in "$partial/root"
-  cp scripts/install-deps.sh "$partial/root/root/install-deps.sh"
-  in_root "$partial/root" bash -c 'apt-get update -qq && apt-get -y -qq upgrade > /dev/null &&
-    /root/install-deps.sh --tests > /root/install-deps.log 2>&1 || { tail -n 30 /root/install-deps.log; exit 1; }
+  cp scripts/install-deps.sh scripts/common.sh "$partial/root/root/scripts/"
+  root=$partial/root
+  in_root bash -c 'apt-get update -qq && apt-get -y -qq upgrade > /dev/null &&
+    /root/scripts/install-deps.sh --tests > /root/install-deps.log 2>&1 || { tail -n 30 /root/install-deps.log; exit 1; }
     apt-get clean'
-  cleanup
-  rm -f "$partial/root/root/install-deps.sh"
+  rm -rf "$partial/root/root/scripts"
   echo "   packages: $((SECONDS - t)) s"
   touch "$partial/done"
-  rm -rf --one-file-system "$cache"/debian13-????????????????   # roots of older package lists
+  rm -rf --one-file-system "$citandro_cache"/debian13-????????????????   # roots of older package lists
   mv "$partial" "$base"
 else
   step "the root is cached in $base"
 fi
 
 # --- 2. A throw-away layer over it, with the sources -----------------------------------------
-scratch=$(mktemp -d "$cache/debian13-run.XXXXXX")
-mkdir "$scratch"/{upper,work,root}
-mount -t overlay overlay -o "lowerdir=$base/root,upperdir=$scratch/upper,workdir=$scratch/work" "$scratch/root"
-mounts+=("$scratch/root")
-root=$scratch/root
-mount_in "$root"
+root=$base/root
+layer=$(mktemp -d "$citandro_cache/debian13-run.XXXXXX")
+trap 'rm -rf --one-file-system "$layer"' EXIT
+trap 'exit 130' INT TERM HUP
+mkdir -p "$layer"/{upper/src,work,root}
 # The files git knows, committed or not: what a clean checkout holds, without the
 # build folders (and reuse lint sees the same files as in a checkout).
 git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' f; do
   [[ -e $f ]] && printf '%s\0' "$f"
-done | tar -C "$top" --null -T - -cf - | tar -C "$root/src" -xf -
+done | tar -C "$top" --null -T - -cf - | tar -C "$layer/upper/src" -xf -
 # Checks that the install step has nothing more to install in a root made by it, and
 # that the sources say it on this release as they do on Debian 12.
-in_root "$root" /src/scripts/install-deps.sh --tests
+in_root /src/scripts/install-deps.sh --tests
 
 if [[ $mode == --shell ]]; then
   step "a shell in the root; the sources are in /src"
-  chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin bash -l || true
+  in_root bash -l || true
   exit 0
 fi
 
-# --- 3. The package, as the README makes it -------------------------------------------------
-# With the tests, one Release build serves both: the package holds the same files, as
-# the tests are not installed.
-tests=OFF
-[[ $mode == package ]] || tests=ON
-step "building (Qt $(in_root "$root" dpkg-query -W -f='${Version}' qt6-base-dev), tests $tests) and the package"
+# --- 3. The build, its tests and the package ------------------------------------------------
+workflow=release
+[[ $mode == package ]] || workflow=debian13
+step "cmake --workflow --preset $workflow (Qt $(in_root dpkg-query -W -f='${Version}' qt6-base-dev))"
 t=$SECONDS
-in_root "$root" bash -euc '
-  cmake -S /src -B /build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$1 > /build.log
-  cmake --build /build -j2 >> /build.log 2>&1 || { tail -n 40 /build.log; exit 1; }
-  cd /build && cpack -G DEB > /dev/null' build "$tests"
-echo "   built in $((SECONDS - t)) s"
-mkdir -p "$top/build-debian13"
-deb=$(cd "$root/build" && ls citandro_*.deb)
-cp "$root/build/$deb" "$top/build-debian13/"
+status=0
+in_root bash -c 'cd /src && cmake --workflow --preset "$1"' workflow "$workflow" || status=$?
+echo "   built$([[ $workflow == release ]] || echo ', tested') and packaged in $((SECONDS - t)) s"
+if [[ $mode == --e2e && $status -eq 0 ]]; then
+  step "every other test: ctest --preset debian13-e2e"
+  in_root bash -c 'cd /src && ctest --preset debian13-e2e' || status=$?
+fi
 failed=()
-if [[ " ${left_out[*]} " == *" lintian "* ]]; then
-  echo "   lintian: LEFT OUT until Citandro names a homepage (see left_out in $0)"
-else
+[[ $status -eq 0 ]] || failed+=("the build or its tests")
+folder=/src/build-$workflow # the preset's binaryDir
+[[ $workflow == release ]] || folder=/build-$workflow
+debs=("$layer/upper$folder"/citandro_*.deb)
+if [[ -f ${debs[0]} ]]; then
+  deb=${debs[0]##*/}
+  mkdir -p "$top/build-debian13"
+  cp "${debs[0]}" "$top/build-debian13/"
   # As a packager runs it: not as root (lintian says so).
-  echo "   lintian -I --pedantic $deb (Debian 13's lintian $(in_root "$root" dpkg-query -W -f='${Version}' lintian)):"
-  lint=$(in_root "$root" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp \
-    lintian -I --pedantic "/build/$deb" 2>&1) || failed+=("lintian")
+  echo "   lintian -I --pedantic $deb (Debian 13's lintian $(in_root dpkg-query -W -f='${Version}' lintian)):"
+  lint=$(in_root setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp \
+    lintian -I --pedantic "$folder/$deb" 2>&1) || failed+=("lintian")
   if [[ -n $lint ]]; then
     echo "$lint" | sed 's/^/   /'
     failed+=("lintian")
   else
     echo "   nothing to report"
   fi
+  step "package in build-debian13/$deb"
 fi
-step "package in build-debian13/$deb"
-if [[ $mode == package ]]; then
-  [[ ${#failed[@]} -eq 0 ]] || { echo "== Debian 13: FAILED: lintian has something to say =="; exit 1; }
-  exit 0
-fi
-
-# --- 4. The tests -----------------------------------------------------------------------------
-# The end-to-end tests start the real program on a display of their own (Xvfb, weston).
-e2e='^test_(e2e|e2e_openbox|e2e_kinds|accessibility|wayland|orca|orca_es)$'
-t=$SECONDS
-status=0
-if [[ $mode == --ci ]]; then
-  step "running the unit and widget tests, then the install and build-flags tests"
-  in_root "$root" bash -c 'cd /build && ctest --output-on-failure -j2 -L "^(unit|gui)$"' || status=$?
-  if [[ ${#left_out[@]} -gt 0 ]]; then
-    echo "== Debian 13: LEFT OUT until Citandro names a homepage: ${left_out[*]} (Debian 13's AppStream" \
-      "and lintian want one; see left_out in $0) =="
-  fi
-  in_root "$root" bash -c "$(declare -f qtest_except)"$'\n''cd /build/tests && status=0
-    qtest_except ./test_install "$@" || status=1
-    qtest_except ./test_buildflags || status=1
-    exit $status' qtest_except "${left_out[@]}" || status=$?
-else
-  if [[ $mode == --e2e ]]; then
-    step "running every test"
-    select=()
-  else
-    step "running the unit, widget and package tests"
-    select=(-E "$e2e")
-  fi
-  in_root "$root" bash -c 'cd /build && ctest --output-on-failure "$@"' ctest "${select[@]}" || status=$?
-fi
-echo "   tests ran in $((SECONDS - t)) s"
-[[ $status -eq 0 ]] || failed+=("tests")
 if [[ ${#failed[@]} -gt 0 ]]; then
   echo "== Debian 13: FAILED: $(printf '%s\n' "${failed[@]}" | sort -u | xargs) ($(elapsed)) =="
   exit 1
 fi
-if [[ ${#left_out[@]} -gt 0 ]]; then
-  step "built, tested and packaged; LEFT OUT, waiting for a homepage: ${left_out[*]}"
-else
-  step "built, tested and packaged"
-fi
+step "built, tested and packaged, every check run"

@@ -10,19 +10,15 @@ set -euo pipefail
 tests=false
 if [[ "${1:-}" == "--tests" ]]; then tests=true; shift; fi
 
-# Liberation Sans 2 is fonts-liberation2 on Debian 12 and Ubuntu 24.04, whose
-# fonts-liberation is the old version 1; from Debian 13 on it is fonts-liberation, and
-# fonts-liberation2 only a transitional name for it.
-liberation=fonts-liberation
-codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-case $codename in bookworm | bullseye | noble | jammy) liberation=fonts-liberation2 ;; esac
+source "$(dirname "$0")/common.sh"
 
 packages=(
-  cmake g++ make             # the build
+  cmake g++ ninja-build      # the build (CMakePresets.json names Ninja)
+  make                       # test_buildflags configures Unix Makefiles
   qt6-base-dev               # Qt 6 Widgets and Qt Test (brings moc, rcc and the xcb plugin)
   libxcb1-dev                # xcb: the desktop hints Qt has no call for (toolkit/taskbar.cpp)
-  qt6-translations-l10n      # Qt's own texts in Spanish
-  "$liberation"              # Liberation Sans: the metrics of Arial
+  "$translations_package"    # Qt's own texts in Spanish
+  "$(liberation_here)"       # Liberation Sans: the metrics of Arial
   dpkg-dev                   # dpkg-buildflags: Debian's flags for a Release build;
                              # dpkg-shlibdeps: the Debian package's dependencies (cpack -G DEB)
   file                       # cpack -G DEB tells the programs it strips and reads by it
@@ -64,7 +60,5 @@ done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -6,8 +6,8 @@
 #   qt_platform  what it is for, as the messages say it ("Windows", "the browser")
 #   qt_version   the Debian version of qt6-base (dpkg-query -W qt6-base-dev)
 #   qt_prefix    where Qt is installed; qt_options, qt_patches; toolchain (CMake's)
-#   cache, options_hash, sudo (the command that makes root, or none), mode (the
-#   script's option)
+#   cache, options_hash, mode (the script's option)
+# having sourced scripts/common.sh (as_root; the job count),
 # and then calls qt_ready.
 
 # The cached Qt, or one built now. With --cached it only says whether Qt is there (its
@@ -35,11 +35,11 @@ build_qt() {
     grep -h '^deb ' /etc/apt/sources.list 2>/dev/null | sed 's/^deb /deb-src /' > /tmp/citandro-deb-src.list || true
     if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
       sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >> /tmp/citandro-deb-src.sources
-      "${sudo[@]}" cp /tmp/citandro-deb-src.sources /etc/apt/sources.list.d/citandro-deb-src.sources
+      "${as_root[@]}" cp /tmp/citandro-deb-src.sources /etc/apt/sources.list.d/citandro-deb-src.sources
     fi
-    [[ -s /tmp/citandro-deb-src.list ]] && "${sudo[@]}" cp /tmp/citandro-deb-src.list "$list"
+    [[ -s /tmp/citandro-deb-src.list ]] && "${as_root[@]}" cp /tmp/citandro-deb-src.list "$list"
     rm -f /tmp/citandro-deb-src.list /tmp/citandro-deb-src.sources
-    "${sudo[@]}" apt-get update -qq
+    "${as_root[@]}" apt-get update -qq
     (cd "$work" && apt-get source -qq --only-source "qt6-base=$qt_version" > /dev/null)
   fi
   local src=("$work"/qt6-base-*/)
@@ -50,7 +50,7 @@ build_qt() {
     "${qt_options[@]}" > "$work/configure.log" 2>&1 || { tail -40 "$work/configure.log"; exit 1; }
   echo "   configured in $((SECONDS - started)) s; building"
   # Ninja's progress, one line every 50 steps, so a long build shows it is moving.
-  cmake --build "$work/build" -j2 | awk '/^\[[0-9]+\/[0-9]+\]/ { split($1, s, "/"); n = substr(s[1], 2); if (n % 50 == 0 || n == substr(s[2], 1, length(s[2]) - 1)) { print "   " $1; fflush() } } /FAILED:| error: / { print; fflush() }'
+  cmake --build "$work/build" | awk '/^\[[0-9]+\/[0-9]+\]/ { split($1, s, "/"); n = substr(s[1], 2); if (n % 50 == 0 || n == substr(s[2], 1, length(s[2]) - 1)) { print "   " $1; fflush() } } /FAILED:| error: / { print; fflush() }'
   cmake --install "$work/build" > /dev/null
   rm -rf "$qt_prefix" && mv "$qt_prefix.tmp" "$qt_prefix"
   rm -rf "$work"

@@ -3,17 +3,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Citandro for the browser (WebAssembly) on this Debian machine, with nothing
 # downloaded but Debian's packages:
-#   1. installs Debian's emscripten, Ninja, Liberation fonts (and Chromium, its WebDriver
+#   1. installs Debian's emscripten and what the Linux build needs (and Chromium, its WebDriver
 #      and Python's selenium with --test or --bench);
 #   2. builds a static, single-threaded Qt (qtbase only) for wasm-emscripten from Debian's
 #      own qt6-base source package, of the version the Linux build uses, once: it is kept
 #      in a cache folder that names its version and options (~/.cache/citandro/, or
 #      $CITANDRO_CACHE);
-#   3. builds Citandro against it and leaves in build-web/ the page's files only: any
-#      static web server publishes that folder as it is.
+#   3. builds Citandro against it (cmake --workflow --preset web) and leaves in
+#      build-web/page/ the page's files only: any static web server publishes that folder
+#      as it is.
 #   scripts/web.sh           build
-#   scripts/web.sh --serve [PORT]  build, then serve build-web/ on http://localhost:PORT/
-#   scripts/web.sh --test    build, then run the browser tests (ctest -L web)
+#   scripts/web.sh --serve [PORT]  build, then serve build-web/page/ on http://localhost:PORT/
+#   scripts/web.sh --test    build, then run the browser tests (cmake --workflow --preset web-tests)
 #   scripts/web.sh --bench [RUNS]  build, then compare the page with a bare Qt frame
 #   scripts/web.sh --qt      only make sure the cached Qt is there
 #   scripts/web.sh --cached  installs and builds nothing; succeeds if the Qt for the
@@ -24,13 +25,12 @@ top=$PWD
 mode=${1:-build}
 
 # --- 1. Packages -----------------------------------------------------------------------
+# With what the Linux build installs (scripts/install-deps.sh: CMake, Ninja, dpkg-dev,
+# Qt and its Spanish texts, the Liberation faces the page carries): the tests are built
+# like it.
 packages=(
   emscripten                   # the compiler (3.1.6) with its prebuilt system libraries
-  cmake ninja-build            # the builds
-  dpkg-dev                     # apt-get source unpacks and patches with dpkg-source
-  qt6-base-dev qt6-base-dev-tools  # the host tools a cross-built Qt uses (moc, rcc, uic)
-  qt6-translations-l10n        # qtbase_es.qm, built into the program
-  fonts-liberation2            # the faces built into the page
+  qt6-base-dev-tools           # the host tools a cross-built Qt uses (moc, rcc, uic)
 )
 if [[ $mode == --test || $mode == --bench ]]; then
   packages+=(
@@ -38,10 +38,8 @@ if [[ $mode == --test || $mode == --bench ]]; then
     python3-selenium           # the WebDriver client the tests' scripts use
   )
 fi
-# With what the program of this machine needs: the tests are built like it.
 [[ $mode == --cached ]] || scripts/install-deps.sh "${packages[@]}"
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+source scripts/common.sh
 
 # --- 2. Qt for the browser, static, from Debian's source package -------------------------
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
@@ -54,7 +52,7 @@ export NODE_PATH=/usr/share/nodejs
 export EMSDK_PYTHON=/usr/bin/python3
 # Qt's build looks for emscripten in an emsdk-like folder ($EMSDK/.emscripten names
 # upstream/emscripten, where emcc is): a folder of links to Debian's emscripten is one.
-cache=${CITANDRO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/citandro}
+cache=$citandro_cache
 emsdk=$cache/emsdk
 make_emsdk() {
   rm -rf "$emsdk" && mkdir -p "$emsdk/upstream/emscripten"
@@ -90,20 +88,21 @@ source scripts/qt-build.sh
 qt_ready
 
 # --- 3. Citandro for the browser -------------------------------------------------------
-# The CMake build in build-wasm/; the page's files alone in build-web/.
-build=$top/build-wasm
-page=$top/build-web
+# The preset web: the CMake build in build-web/, the page's files alone in build-web/page/.
+build=$top/build-web
+page=$build/page
 started=$SECONDS
 echo "== Building Citandro for the browser into $page =="
 mkdir -p "$build"
-cmake -S "$top" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DBUILD_TESTING=OFF -DCITANDRO_BENCHMARKS="$([[ $mode == --bench ]] && echo ON || echo OFF)" \
-  -DCITANDRO_PAGE_DIR="$page" > "$build/configure.log" 2>&1 \
-  || { cat "$build/configure.log"; exit 1; }
-if ! cmake --build "$build" -j2 > "$build/build.log" 2>&1; then
-  grep -E -A20 'FAILED|error' "$build/build.log" | head -60
+export CITANDRO_QT_WEB=$qt_prefix
+if [[ $mode == --bench ]]; then
+  # With the bare Qt frame's page beside it (bench/).
+  build_page() { cmake --preset web -DCITANDRO_BENCHMARKS=ON && cmake --build --preset web; }
+else
+  build_page() { cmake --workflow --preset web; }
+fi
+if ! build_page > "$build/build.log" 2>&1; then
+  grep -E -A20 'FAILED|error|Error' "$build/build.log" | head -60
   echo "The browser build failed: $build/build.log has it all"; exit 1
 fi
 grep -E 'warning' "$build/build.log" | grep -v 'emcc: warning: please replace' || true
@@ -121,10 +120,7 @@ case $mode in
 --test)
   # The tests are programs of this machine (build-web-tests/), Chromium on the page.
   started=$SECONDS
-  cmake -S . -B build-web-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-    -DCITANDRO_WEB_PAGE="$page" > /dev/null
-  cmake --build build-web-tests -j2 --target test_web > /dev/null
-  (cd build-web-tests && ctest -L web --output-on-failure)
+  cmake --workflow --preset web-tests
   echo "== Browser tests built and run in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s =="
   ;;
 --bench)

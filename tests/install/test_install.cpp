@@ -1,66 +1,29 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Citandro as a distribution ships it: what `cmake --install` puts where, the launcher,
-// the AppStream entry and the manual pages as their checkers read them, the licence
-// of every source file, and the Debian package that `cpack -G DEB` makes, as lintian
-// reads it.
-#include <QDir>
+// the AppStream entry, the changelog, and the Debian package that `cpack -G DEB` makes,
+// as the install_staged fixture left them; and the homepage, given or not. The outside
+// checkers (appstreamcli, lintian...) read the same files in tests of their own
+// (test_checkers.cpp).
+#include "install/staged.h"
+
 #include <QImage>
 #include <QLibraryInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString appId = u"io.github.citandro.citandro"_s;
-const QString metainfo = u"share/metainfo/%1.metainfo.xml"_s.arg(appId);
-const QString desktopFile = u"share/applications/%1.desktop"_s.arg(appId);
-const QString changelog = u"share/doc/citandro/changelog.gz"_s;
-
-struct Run {
-    bool ok;
-    QString output; // standard output
-    QString errors; // standard error
-    QString all() const { return output + errors; }
-};
-
-Run run(const QString& program, const QStringList& args, const QByteArray& input = {})
-{
-    QProcess p;
-    p.start(program, args);
-    p.write(input);
-    p.closeWriteChannel();
-    const bool finished = p.waitForFinished(180000);
-    return {finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-QString readText(const QString& file)
-{
-    if (file.endsWith(u".gz"_s))
-        return run(u"gzip"_s, {u"-dc"_s, file}).output;
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-} // namespace
+using namespace staged;
 
 class TestInstall : public QObject {
     Q_OBJECT
 
-    QTemporaryDir prefix;
-    QTemporaryDir packaging;
     QString package; // the .deb
 
-    QString installed(const QString& path) const { return prefix.filePath(path); }
-
     // An installed text file, decompressed if it is gzip'd as Debian wants.
-    QString text(const QString& path) const { return readText(installed(path)); }
+    static QString text(const QString& path) { return readText(installed(path)); }
 
     // The launcher's keys, from its [Desktop Entry] group.
     QHash<QString, QString> desktopEntry() const
@@ -75,22 +38,11 @@ class TestInstall : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char* tool : {"desktop-file-validate", "appstreamcli", "dpkg-deb", "dpkg-shlibdeps",
-                                 "dpkg-parsechangelog", "lintian", "reuse", "man", "gzip"})
+        for (const char* tool : {"dpkg-deb", "dpkg-parsechangelog", "gzip", "appstreamcli"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 QFAIL(qPrintable(u"%1 is missing: run scripts/install-deps.sh --tests"_s.arg(QString::fromLatin1(tool))));
-
-        const Run install = run(QStringLiteral(CMAKE_COMMAND),
-                                {u"--install"_s, QStringLiteral(BUILD_DIR), u"--prefix"_s, prefix.path()});
-        QVERIFY2(install.ok, qPrintable(install.all()));
-
-        const Run cpack = run(QStringLiteral(CPACK_COMMAND), {u"-G"_s, u"DEB"_s, u"--config"_s,
-                                                             QStringLiteral(BUILD_DIR) + u"/CPackConfig.cmake"_s,
-                                                             u"-B"_s, packaging.path()});
-        QVERIFY2(cpack.ok, qPrintable(cpack.all()));
-        const QStringList debs = QDir(packaging.path()).entryList({u"*.deb"_s}, QDir::Files);
-        QCOMPARE(debs.size(), 1);
-        package = packaging.filePath(debs.first());
+        package = staged::package();
+        QVERIFY2(!package.isEmpty(), "no package in " STAGE_DIR "/package: run the test with its fixture, install_staged");
     }
 
     void files_data()
@@ -149,43 +101,6 @@ private Q_SLOTS:
         QCOMPARE(desktopEntry().value(key), value);
     }
 
-    // Each checker finds nothing to say: an empty standard error, for man.
-    void checkers_data()
-    {
-        QTest::addColumn<QString>("tool");
-        QTest::addColumn<QStringList>("args");
-        QTest::newRow("launcher") << u"desktop-file-validate"_s << QStringList{installed(desktopFile)};
-        QTest::newRow("AppStream") << u"appstreamcli"_s
-                                   << QStringList{u"validate"_s, u"--no-net"_s, u"--pedantic"_s, installed(metainfo)};
-        for (const QString& page : {u"man1"_s, u"es/man1"_s})
-            QTest::addRow("manual page %s", qPrintable(page))
-                << u"man"_s << QStringList{u"--warnings"_s, u"-l"_s, installed(u"share/man/%1/citandro.1.gz"_s.arg(page))};
-        QTest::newRow("licence of every source file")
-            << u"reuse"_s << QStringList{u"--root"_s, QStringLiteral(SOURCE_DIR), u"lint"_s};
-    }
-
-    void checkers()
-    {
-        QFETCH(QString, tool);
-        QFETCH(QStringList, args);
-        const Run check = run(tool, args);
-        QVERIFY2(check.ok, qPrintable(check.all()));
-        if (tool == u"man"_s) {
-            QVERIFY2(check.errors.isEmpty(), qPrintable(check.errors));
-            // Else man-db reads a page under es/ as Latin-1 and drops its accents.
-            QVERIFY(readText(args.last()).startsWith(u"'\\\" -*- coding: UTF-8 -*-\n"_s));
-        }
-    }
-
-    // No error and no warning; an information only where the package's overrides say why.
-    void lintian()
-    {
-        const Run lint = run(u"lintian"_s, {u"--info"_s, package});
-        QVERIFY2(lint.ok, qPrintable(lint.all())); // lintian itself ran to its end
-        const QRegularExpression errorOrWarning(u"^[EW]: "_s, QRegularExpression::MultilineOption);
-        QVERIFY2(!lint.output.contains(errorOrWarning), qPrintable(lint.output));
-    }
-
     // What a software centre, a menu or a packager reads names no made-up domain.
     void noPlaceholders_data()
     {
@@ -225,7 +140,11 @@ private Q_SLOTS:
             << u"<summary xml:lang=\"es\">Guía para la elaboración de referencias bibliográficas</summary>"_s << true;
         QTest::newRow("description, in Spanish") << u"<p xml:lang=\"es\">"_s << true;
         QTest::newRow("developer") << u"<name>The Citandro developers</name>"_s << true;
-        QTest::newRow("no address the project cannot back") << u"<url"_s << false;
+        // No address but the one the builder gives (CITANDRO_HOMEPAGE), none by default.
+        if (QStringLiteral(HOMEPAGE).isEmpty())
+            QTest::newRow("no address the project cannot back") << u"<url"_s << false;
+        else
+            QTest::newRow("homepage") << u"<url type=\"homepage\">%1</url>"_s.arg(QStringLiteral(HOMEPAGE)) << true;
     }
 
     void appStream()
@@ -285,6 +204,69 @@ private Q_SLOTS:
         for (const QString& d : depends.output.split(u',', Qt::SkipEmptyParts))
             names << d.trimmed() << d.trimmed().section(u' ', 0, 0);
         QVERIFY2(names.contains(dependency), qPrintable(depends.output));
+    }
+
+    // The homepage, given and not, in a build configured afresh for each: the AppStream
+    // entry's <url>, the package's Homepage field, and the lintian override that says
+    // why there is none, installed exactly where this system's AppStream warns of its
+    // absence; the program itself, About box included, is the same either way.
+    void homepage_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("none (the default)") << QString();
+        QTest::newRow("given") << u"https://citandro.invalid/"_s;
+    }
+
+    void homepage()
+    {
+        QFETCH(QString, address);
+        QTemporaryDir build;
+        const Run cmake = run(QStringLiteral(CMAKE_COMMAND),
+                              {u"-S"_s, QStringLiteral(SOURCE_DIR), u"-B"_s, build.path(), u"-G"_s, u"Unix Makefiles"_s,
+                               u"-DCMAKE_BUILD_TYPE=Release"_s, u"-DBUILD_TESTING=OFF"_s,
+                               u"-DCITANDRO_HOMEPAGE="_s + address});
+        QVERIFY2(cmake.ok, qPrintable(cmake.all()));
+        const auto generated = [&](const QString& file) { return readText(build.filePath(file)); };
+
+        const QString entry = build.filePath(u"generated/"_s + metainfo.section(u'/', -1));
+        const QString url = u"<url type=\"homepage\">%1</url>"_s.arg(address);
+        QCOMPARE(readText(entry).contains(u"<url"_s), !address.isEmpty());
+        QCOMPARE(readText(entry).contains(url), !address.isEmpty());
+        const QString cpack = generated(u"CPackConfig.cmake"_s);
+        QCOMPARE(cpack.contains(u"set(CPACK_DEBIAN_PACKAGE_HOMEPAGE \"%1\")"_s.arg(address)), !address.isEmpty());
+        QCOMPARE(cpack.contains(u"CPACK_DEBIAN_PACKAGE_HOMEPAGE"_s), !address.isEmpty());
+
+        // AppStream's own verdict on the entry: with a homepage it has nothing to say.
+        const Run validate = run(u"appstreamcli"_s, {u"validate"_s, u"--no-net"_s, u"--pedantic"_s, entry});
+        if (!address.isEmpty())
+            QVERIFY2(validate.ok, qPrintable(validate.all()));
+        const bool warned = validate.all().contains(u"url-homepage-missing"_s);
+        const bool overridden = generated(u"cmake_install.cmake"_s).contains(u"/lintian/overrides"_s);
+        QCOMPARE(overridden, warned);
+        QVERIFY(!(overridden && !address.isEmpty()));
+
+        QCOMPARE(generated(u"generated/version.h"_s), readText(QStringLiteral(BUILD_DIR) + u"/generated/version.h"_s));
+    }
+
+    // This build's package carries the override exactly where the homepage test says it
+    // must, with nothing in it but the one tag, and a comment saying why.
+    void lintianOverride()
+    {
+        const bool shipped = QFileInfo::exists(installed(lintianOverrides));
+        const Run contents = run(u"dpkg-deb"_s, {u"--contents"_s, package});
+        QCOMPARE(contents.output.contains(u" ./usr/"_s + lintianOverrides + u'\n'), shipped);
+        if (!QStringLiteral(HOMEPAGE).isEmpty())
+            QVERIFY(!shipped);
+        const Run validate = run(u"appstreamcli"_s, {u"validate"_s, u"--no-net"_s, u"--pedantic"_s, installed(metainfo)});
+        QCOMPARE(shipped, validate.all().contains(u"url-homepage-missing"_s));
+        if (!shipped)
+            return;
+        QStringList rules;
+        for (const QString& line : text(lintianOverrides).split(u'\n', Qt::SkipEmptyParts))
+            if (!line.startsWith(u'#'))
+                rules << line;
+        QCOMPARE(rules, QStringList{u"citandro: appstream-metadata-validation-failed"_s});
+        QVERIFY(text(lintianOverrides).contains(u"# Citandro has no web address"_s));
     }
 };
 
