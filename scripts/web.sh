@@ -123,7 +123,7 @@ case $mode in
   started=$SECONDS
   cmake -S . -B build-web-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
     -DCITANDRO_WEB_PAGE="$page" > /dev/null
-  cmake --build build-web-tests -j2 --target test_web > /dev/null
+  cmake --build build-web-tests -j2 --target citandro_web_tests > /dev/null
   (cd build-web-tests && ctest -L web --output-on-failure)
   echo "== Browser tests built and run in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s =="
   ;;
