@@ -6,7 +6,7 @@
 #include "references/catalogue.h"
 #include "references/entrywindow.h"
 #include "shell/about.h"
-#include "shell/advert.h"
+#include "shell/advertencias.h"
 #include "shell/creditos.h"
 #include "shell/novedades.h"
 #include "shell/splash.h"
@@ -30,7 +30,7 @@ void registerWindows(toolkit::WindowRegistry& registry, std::function<references
     registry.add({u"frmCuerpo"_s, Placement::ChildNormal, [norm] { return new guide::Guide(norm()); }});
 
     registry.add({u"frmAbout"_s, Placement::Dialog, [] { return new About; }});
-    registry.add({u"frmAdvert"_s, Placement::Dialog, [] { return new Advert; }});
+    registry.add({u"frmAdvert"_s, Placement::Dialog, [] { return new Advertencias; }});
     registry.add({u"frmCreditos"_s, Placement::Dialog, [] { return new Creditos; }});
     registry.add({u"frmNovedades"_s, Placement::Dialog, [] { return new Novedades; }});
 }

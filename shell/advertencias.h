@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Warnings dialog frmAdvert: the adaptation is not an official guide, where to
+// The Advertencias (warnings) dialog frmAdvert: the adaptation is not an official guide, where to
 // send suggestions, and where to read more on the norms.
 #pragma once
 
@@ -8,10 +8,10 @@
 
 namespace shell {
 
-class Advert : public HelpDialog {
+class Advertencias : public HelpDialog {
     Q_OBJECT
 public:
-    Advert();
+    Advertencias();
 };
 
 } // namespace shell

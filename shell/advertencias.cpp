@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/advert.h"
+#include "shell/advertencias.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +33,7 @@ DialogDesign design()
 
 } // namespace
 
-Advert::Advert()
+Advertencias::Advertencias()
     : HelpDialog(design())
 {
 }
