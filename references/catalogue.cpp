@@ -27,6 +27,16 @@ constexpr int twoLines = 495; // a label or heading of two lines of its font
 Segment F(const QString& name) { return field(name); }
 Segment L(const QString& text) { return literal(text); }
 
+// The pieces many templates share, named once. The opening of most references:
+// "Autor (Año). ".
+Template authorAndYear() { return {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s)}; }
+// A book: "Autor (Año). Título. Ciudad: Editorial."
+Template bookTemplate()
+{
+    return authorAndYear()
+        + Template{F(u"txtTitulo"_s), L(u". "_s), F(u"txtCiudad"_s), L(u": "_s), F(u"txtEditorial"_s), L(u"."_s)};
+}
+
 QList<Kind> buildCatalogue()
 {
     return {
@@ -44,8 +54,7 @@ QList<Kind> buildCatalogue()
                 {.name = u"txtEditorial"_s, .label = labels::publisher},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTitulo"_s), L(u". "_s),
-                            F(u"txtCiudad"_s), L(u": "_s), F(u"txtEditorial"_s), L(u"."_s)},
+            .composition = bookTemplate(),
             .shift = 120,
         },
         {
@@ -66,8 +75,7 @@ QList<Kind> buildCatalogue()
                 {.name = u"txtEditorial"_s, .label = labels::publisher, .labelWidth = 1335, .boxWidth = 4815},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTitulo"_s), L(u". "_s),
-                            F(u"txtCiudad"_s), L(u": "_s), F(u"txtEditorial"_s), L(u"."_s)},
+            .composition = bookTemplate(),
             .firstFieldTop = 1440, // room for the authors' label above the first box
         },
         {
@@ -85,8 +93,7 @@ QList<Kind> buildCatalogue()
                 {.name = u"txtEditorial"_s, .label = labels::publisher},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTitulo"_s), L(u". "_s),
-                            F(u"txtCiudad"_s), L(u": "_s), F(u"txtEditorial"_s), L(u"."_s)},
+            .composition = bookTemplate(),
         },
         {
             .window = u"frmAnonimo"_s,
@@ -116,7 +123,7 @@ QList<Kind> buildCatalogue()
                 {.name = u"txtAutor2"_s, .label = labels::editor},
                 {.name = u"txtAño"_s, .label = labels::year},
                 {.name = u"txtTitulo1"_s, .label = labels::title, .italic = true},
-                {.name = u"txtPaginas"_s, .label = u"Páginas en que se encuentra el libro secundario (xx-yy):"_s,
+                {.name = u"txtPaginas"_s, .label = labels::includedWorkPages,
                  .labelWidth = 4935, .boxWidth = 1215},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
                 {.name = u"txtEditorial"_s, .label = labels::publisher},
@@ -124,8 +131,8 @@ QList<Kind> buildCatalogue()
             .notes = {{.name = u"lblObservacion"_s,
                        .text = u"Observación: sólo el título de la antología va en cursiva o subrayado."_s}},
             .sections = {
-                {.text = u"Datos del libro (o parte de libro) incluido en la antología:"_s, .firstField = u"txtAutor1"_s},
-                {.text = u"Datos de la antología:"_s, .firstField = u"txtAutor2"_s},
+                {.text = labels::includedWorkSection, .firstField = u"txtAutor1"_s},
+                {.text = labels::anthologySection, .firstField = u"txtAutor2"_s},
             },
             // The included work's title after the year, the anthology's after its editor;
             // the reference ends with a full stop and a blank.
@@ -150,7 +157,7 @@ QList<Kind> buildCatalogue()
                 {.name = u"txtAño2"_s, .label = labels::year},
                 {.name = u"txtTitulo2"_s, .label = labels::title, .italic = true},
                 // The label ends before the narrower box begins.
-                {.name = u"txtPaginas"_s, .label = u"Páginas en que se encuentra (xx-yy):"_s,
+                {.name = u"txtPaginas"_s, .label = labels::pagesFound,
                  .labelWidth = 3375, .boxWidth = 2775},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
                 {.name = u"txtEditorial"_s, .label = labels::publisher},
@@ -158,8 +165,8 @@ QList<Kind> buildCatalogue()
             .notes = {{.name = u"lblObservacion"_s,
                        .text = u"Observación: sólo el segundo título va en cursiva o subrayado."_s}},
             .sections = {
-                {.text = u"Datos del libro o capítulo original:"_s, .firstField = u"txtAutor1"_s},
-                {.text = u"Datos del libro donde se vuelve a publicar:"_s, .firstField = u"txtAutor2"_s},
+                {.text = labels::originalBookSection, .firstField = u"txtAutor1"_s},
+                {.text = labels::reprintBookSection, .firstField = u"txtAutor2"_s},
             },
             // The reprinting book's year after the author, the original's at the end.
             .composition = {F(u"txtAutor1"_s), L(u" ("_s), F(u"txtAño2"_s), L(u"). "_s), F(u"txtTitulo1"_s),
@@ -181,7 +188,7 @@ QList<Kind> buildCatalogue()
                 {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
                 {.name = u"txtEditorial"_s, .label = labels::publisher},
-                {.name = u"txtVolumenes"_s, .label = u"Volúmenes (x-y):"_s},
+                {.name = u"txtVolumenes"_s, .label = labels::volumes},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
             // The volumes, typed last, stand between the title and the city.
@@ -218,7 +225,7 @@ QList<Kind> buildCatalogue()
                 {.name = u"txtEditorial"_s, .label = labels::publisher},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTitulo"_s), L(u" ("_s),
+            .composition = authorAndYear() + Template{F(u"txtTitulo"_s), L(u" ("_s),
                             F(u"txtEdicion"_s), L(u" edición). "_s), F(u"txtCiudad"_s), L(u": "_s),
                             F(u"txtEditorial"_s), L(u"."_s)},
         },
@@ -229,16 +236,16 @@ QList<Kind> buildCatalogue()
             .fields = {
                 // Narrower boxes further right, room for the translator's label.
                 {.name = u"txtAutor"_s, .label = labels::author, .labelWidth = 2175, .boxWidth = 3975},
-                {.name = u"txtTraductor"_s, .label = u"Traductor (N. Apellido):"_s, .labelWidth = 2175, .boxWidth = 3975},
+                {.name = u"txtTraductor"_s, .label = labels::translator, .labelWidth = 2175, .boxWidth = 3975},
                 {.name = u"txtAño"_s, .label = labels::year},
                 {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
                 {.name = u"txtEditorial"_s, .label = labels::publisher},
-                {.name = u"txtAño2"_s, .label = u"Año de publicación del original:"_s, .labelWidth = 3375, .boxWidth = 2775},
+                {.name = u"txtAño2"_s, .label = labels::originalYear, .labelWidth = 3375, .boxWidth = 2775},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
             // The translation's year after the author, the original's at the end.
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTitulo"_s),
+            .composition = authorAndYear() + Template{F(u"txtTitulo"_s),
                             L(u" (Traducido por "_s), F(u"txtTraductor"_s), L(u"). "_s), F(u"txtCiudad"_s), L(u": "_s),
                             F(u"txtEditorial"_s), L(u"."_s), L(u" (Original publicado en "_s), F(u"txtAño2"_s),
                             L(u".)"_s)},
@@ -262,7 +269,7 @@ QList<Kind> buildCatalogue()
             .notes = {{.name = u"lblObs"_s,
                        .text = u"Observación: el título de la revista y el número del volumen van en cursiva."_s}},
             // The year, typed last, stands second.
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTituloArt"_s),
+            .composition = authorAndYear() + Template{F(u"txtTituloArt"_s),
                             L(u". "_s), F(u"txtTituloRev"_s), L(u", "_s), F(u"txtVolumen"_s), L(u", "_s),
                             F(u"txtPaginas"_s), L(u"."_s)},
             .headingHeight = 855,
@@ -288,7 +295,7 @@ QList<Kind> buildCatalogue()
             },
             .notes = {{.name = u"lblObs"_s,
                        .text = u"El título de la revista y el volumen van en cursiva (no el número del ejemplar)."_s}},
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTituloArt"_s),
+            .composition = authorAndYear() + Template{F(u"txtTituloArt"_s),
                             L(u". "_s), F(u"txtTituloRev"_s), L(u", "_s), F(u"txtVolumen"_s), L(u" ("_s),
                             F(u"txtNumero"_s), L(u")"_s), L(u", "_s), F(u"txtPaginas"_s), L(u"."_s)},
             .headingTop = 240,
@@ -310,7 +317,7 @@ QList<Kind> buildCatalogue()
                 {.name = u"txtPaginas"_s, .label = labels::pages},
             },
             .notes = {{.name = u"lblObs"_s, .text = u"Observación: el título de la revista va en cursiva."_s}},
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTituloArt"_s),
+            .composition = authorAndYear() + Template{F(u"txtTituloArt"_s),
                             L(u". "_s), F(u"txtTituloRev"_s), L(u", "_s), L(u"pp. "_s), F(u"txtPaginas"_s),
                             L(u"."_s)},
             .headingHeight = 495,
@@ -339,7 +346,7 @@ QList<Kind> buildCatalogue()
                  .text = u"Observación 2: si el artículo ocupa una sola página, la abreviatura es \"p.\""_s,
                  .height = 360},
             },
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTituloArt"_s),
+            .composition = authorAndYear() + Template{F(u"txtTituloArt"_s),
                             L(u". "_s), F(u"txtTituloRev"_s), L(u", "_s), L(u"pp. "_s), F(u"txtPaginas"_s),
                             L(u"."_s)},
             .headingHeight = 495,
@@ -363,7 +370,7 @@ QList<Kind> buildCatalogue()
                 {.name = u"txtPaginas"_s, .label = labels::pages},
             },
             .notes = {{.name = u"Label1"_s, .text = italicNewspaperNote, .height = 375}},
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTituloArt"_s),
+            .composition = authorAndYear() + Template{F(u"txtTituloArt"_s),
                             L(u". "_s), F(u"txtTituloRev"_s), L(u", "_s), L(u"pp. "_s), F(u"txtPaginas"_s),
                             L(u"."_s)},
             .headingHeight = 495,
@@ -405,12 +412,12 @@ QList<Kind> buildCatalogue()
                 {.name = u"txtAño"_s, .label = labels::year, .boxWidth = 4095},
                 {.name = u"txtTitulo"_s, .label = labels::title, .boxWidth = 4095},
                 {.name = u"txtCiudad"_s, .label = cityLabel, .boxWidth = 4095},
-                {.name = u"txtEditorial"_s, .label = u"Editorial o productora:"_s, .labelWidth = 2055, .boxWidth = 4095},
-                {.name = u"txtVersion"_s, .label = u"Versión No.:"_s, .labelPlace = LabelPlace::BesideLevel,
+                {.name = u"txtEditorial"_s, .label = labels::publisherOrProducer, .labelWidth = 2055, .boxWidth = 4095},
+                {.name = u"txtVersion"_s, .label = labels::versionNumber, .labelPlace = LabelPlace::BesideLevel,
                  .boxWidth = 4095},
             },
             // No italic field, so no note.
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTitulo"_s),
+            .composition = authorAndYear() + Template{F(u"txtTitulo"_s),
                             L(u" (Versión "_s), F(u"txtVersion"_s), L(u")"_s), L(u" [Programa de computación]. "_s),
                             F(u"txtCiudad"_s), L(u": "_s), F(u"txtEditorial"_s), L(u"."_s)},
             .resultGap = 720,
@@ -430,7 +437,7 @@ QList<Kind> buildCatalogue()
             },
             .notes = {{.name = u"lblObservacion"_s,
                        .text = u"Observación: el título del documento va en cursiva o subrayado."_s}},
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTitulo"_s), L(u". "_s),
+            .composition = authorAndYear() + Template{F(u"txtTitulo"_s), L(u". "_s),
                             L(u"Consultado en "_s), F(u"txtCiudad"_s), L(u" en "_s), F(u"txtEditorial"_s),
                             L(u"."_s)},
         },
@@ -449,7 +456,7 @@ QList<Kind> buildCatalogue()
             },
             .notes = {{.name = u"lblObservacion"_s,
                        .text = u"Observación: el título de la revista va en cursiva o subrayado."_s}},
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTituloart"_s),
+            .composition = authorAndYear() + Template{F(u"txtTituloart"_s),
                             L(u". "_s), F(u"txtTitulorev"_s), L(u". "_s), L(u"Consultado en "_s), F(u"txtFecha"_s),
                             L(u" en "_s), F(u"txtUrl"_s), L(u"."_s)},
         },
@@ -463,12 +470,12 @@ QList<Kind> buildCatalogue()
                 {.name = u"txtAutor"_s, .label = labels::author},
                 {.name = u"txtAño"_s, .label = labels::year},
                 {.name = u"txtTitulo"_s, .label = labels::title},
-                {.name = u"txtGrado"_s, .label = u"Grado: (doctorado, licenciatura)"_s,
+                {.name = u"txtGrado"_s, .label = labels::degree,
                  .labelPlace = LabelPlace::BesideLevel, .labelHeight = twoLines},
-                {.name = u"txtUniversidad"_s, .label = u"Universidad:"_s},
+                {.name = u"txtUniversidad"_s, .label = labels::university},
             },
             // No italic field, so no note.
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTitulo"_s),
+            .composition = authorAndYear() + Template{F(u"txtTitulo"_s),
                             L(u" (Tesis de "_s), F(u"txtGrado"_s), L(u", "_s), F(u"txtUniversidad"_s), L(u")."_s)},
         },
         {
@@ -495,7 +502,7 @@ QList<Kind> buildCatalogue()
                  .text = u"Observación 2: el título de la revista y el número del volumen van en cursiva."_s},
             },
             // The year, typed last, stands second.
-            .composition = {F(u"txtAutor"_s), L(u" ("_s), F(u"txtAño"_s), L(u"). "_s), F(u"txtTituloArt"_s),
+            .composition = authorAndYear() + Template{F(u"txtTituloArt"_s),
                             L(u". "_s), F(u"txtTituloRev"_s), L(u", "_s), F(u"txtVolumen"_s), L(u", "_s),
                             F(u"txtPaginas"_s), L(u"."_s)},
             .shift = 120,
@@ -516,7 +523,7 @@ QList<Kind> buildCatalogue()
                 {.name = u"txtAño"_s, .label = labels::year},
                 {.name = u"txtTitulo"_s, .label = labels::title, .italic = true},
                 {.name = u"txtCiudad"_s, .label = cityLabel},
-                {.name = u"txtEditorial"_s, .label = u"Productora:"_s},
+                {.name = u"txtEditorial"_s, .label = labels::producer},
             },
             .notes = {{.name = u"lblObservacion"_s, .text = italicTitleNote}},
             .composition = {F(u"txtProductor"_s), L(u" (Productor),"_s), L(u" y "_s), F(u"txtDirector"_s),
