@@ -4,6 +4,7 @@
 
 #include "toolkit/colours.h"
 #include "toolkit/design.h"
+#include "toolkit/designlabel.h"
 #include "toolkit/fonts.h"
 #include "toolkit/markedtext.h"
 #include "toolkit/units.h"
@@ -28,6 +29,7 @@ enum class LineKind {
 struct Line {
     const char16_t* name;
     LineKind kind;
+    int left;  // twips
     int top;   // twips
     int width; // twips
     const char16_t* text;
@@ -35,22 +37,22 @@ struct Line {
 
 // Top to bottom. Every "..." is three full stops; Label13 ends with a blank.
 constexpr Line lines[] = {
-    {u"Label1", LineKind::Title, 480, 6015, u"CÓMO CITAR EN EL CUERPO DEL TRABAJO"},
-    {u"Label2", LineKind::Group, 1080, 2175, u"Un trabajo, por un autor:"},
-    {u"Label3", LineKind::Example, 1440, 6015, u"Bolaños (1994) sostiene que..."},
-    {u"Label5", LineKind::Example, 1800, 6015, u"En un estudio reciente (Bolaños, 1994)..."},
-    {u"Label6", LineKind::Example, 2160, 6015,
+    {u"Label1", LineKind::Title, 600, 480, 6015, u"CÓMO CITAR EN EL CUERPO DEL TRABAJO"},
+    {u"Label2", LineKind::Group, 240, 1080, 2175, u"Un trabajo, por un autor:"},
+    {u"Label3", LineKind::Example, 600, 1440, 6015, u"Bolaños (1994) sostiene que..."},
+    {u"Label5", LineKind::Example, 600, 1800, 6015, u"En un estudio reciente (Bolaños, 1994)..."},
+    {u"Label6", LineKind::Example, 600, 2160, 6015,
      u"Se ha sugerido (Bolaños) que... [cuando se cita la misma obra en el mismo párrafo]"},
-    {u"Label4", LineKind::Group, 2640, 3615, u"Un trabajo, por varios autores (hasta cinco):"},
-    {u"Label7", LineKind::Example, 3000, 6015, u"Méndez, Pacheco y Rosen (1997) afirman..."},
-    {u"Label8", LineKind::Example, 3360, 6015, u"Méndez et al. (1997) creen que... [siguientes citas]"},
-    {u"Label9", LineKind::Group, 3840, 3735, u"Obras sin autor:"},
-    {u"Label10", LineKind::Example, 4200, 6015, u"(\"La hipertensión\", 1998) [los artículos van entre comillas]"},
-    {u"Label11", LineKind::Example, 4560, 6015,
+    {u"Label4", LineKind::Group, 240, 2640, 3615, u"Un trabajo, por varios autores (hasta cinco):"},
+    {u"Label7", LineKind::Example, 600, 3000, 6015, u"Méndez, Pacheco y Rosen (1997) afirman..."},
+    {u"Label8", LineKind::Example, 600, 3360, 6015, u"Méndez et al. (1997) creen que... [siguientes citas]"},
+    {u"Label9", LineKind::Group, 240, 3840, 3735, u"Obras sin autor:"},
+    {u"Label10", LineKind::Example, 600, 4200, 6015, u"(\"La hipertensión\", 1998) [los artículos van entre comillas]"},
+    {u"Label11", LineKind::Example, 600, 4560, 6015,
      u"(Historia de América Central, 1999) [libros y revistas van en cursiva o subrayados]"},
-    {u"Label12", LineKind::Group, 5040, 3735, u"Páginas específicas de una obra:"},
-    {u"Label13", LineKind::Example, 5400, 6015, u"(Ponce y Cortés, 1988, p. 301) "},
-    {u"Label14", LineKind::Example, 5760, 6015, u"(Oe, 1999, Cap. 3)"},
+    {u"Label12", LineKind::Group, 240, 5040, 3735, u"Páginas específicas de una obra:"},
+    {u"Label13", LineKind::Example, 600, 5400, 6015, u"(Ponce y Cortés, 1988, p. 301) "},
+    {u"Label14", LineKind::Example, 600, 5760, 6015, u"(Oe, 1999, Cap. 3)"},
 };
 
 constexpr int lineHeight = 255; // twips: one line of the platform's own face
@@ -82,32 +84,43 @@ constexpr LineApa7 linesApa7[] = {
     {LineKind::Example, u"(J. Paredes, comunicación personal, 3 de mayo de 1998) [entrevista propia]"},
 };
 
-// Twips: where the 5th edition's lines stand, and the room the 7th's keep between them.
-constexpr int titleTop = 480;
-constexpr int groupLeft = 240;
-constexpr int exampleLeft = 600;
-constexpr int rightMargin = 240;
-constexpr int beforeGroup = 225;
-constexpr int beforeExample = 105;
-constexpr int bottomMargin = 480;
+// The design of each kind of line: its face and alignment, and, for the 7th edition's
+// lines, which stand one under the other, where each starts across the card and the
+// room kept above it (twips); then the card's margins.
+struct LineStyle {
+    int left;
+    qreal points;
+    bool bold;
+    Qt::Alignment alignment;
+    int before;
+};
 
-QFont fontOf(LineKind kind)
+const LineStyle& styleOf(LineKind kind)
 {
+    static const LineStyle title{240, 12, true, Qt::AlignHCenter | Qt::AlignTop, 0};
+    static const LineStyle group{240, toolkit::design::systemPoints, true, Qt::AlignLeft | Qt::AlignTop, 225};
+    static const LineStyle example{600, toolkit::design::systemPoints, false, Qt::AlignLeft | Qt::AlignTop, 105};
     switch (kind) {
-    case LineKind::Title: return toolkit::systemFont(12, true);
-    case LineKind::Group: return toolkit::systemFont(toolkit::design::systemPoints, true);
+    case LineKind::Title: return title;
+    case LineKind::Group: return group;
     case LineKind::Example: break;
     }
-    return toolkit::systemFont();
+    return example;
 }
 
+constexpr int titleTop = 480;
+constexpr int rightMargin = 240;
+constexpr int bottomMargin = 480;
+
 // A line of the guide on its white card, in its face.
-QLabel* makeLine(QWidget* guide, const QString& name, LineKind kind)
+QLabel* makeLine(QWidget* guide, const QString& name, LineKind kind, const QString& text, const QRect& twips,
+                 toolkit::Wrap wrap, toolkit::Grow grow)
 {
-    auto* label = new QLabel(guide);
-    label->setObjectName(name);
-    label->setFont(fontOf(kind));
-    label->setAlignment((kind == LineKind::Title ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    const LineStyle& style = styleOf(kind);
+    QLabel* label = toolkit::makeLabel(guide, {.name = name, .text = text, .twips = twips,
+                                               .font = toolkit::systemFont(style.points, style.bold),
+                                               .alignment = style.alignment, .wrap = wrap, .grow = grow,
+                                               .marked = text.contains(u'*')});
     QPalette own = label->palette();
     own.setColor(QPalette::Window, toolkit::colour(toolkit::SystemColour::CaptionText));
     label->setPalette(own);
@@ -146,19 +159,10 @@ void Guide::build5th()
     setMinimumSize(toolkit::pixels(toolkit::design::entryWindowSize)); // the common entry window's size
     resize(minimumSize());
     for (const Line& line : lines) {
-        QLabel* label = makeLine(this, QString::fromUtf16(line.name), line.kind);
-        label->setTextFormat(Qt::PlainText);
-        label->setText(QString::fromUtf16(line.text));
-
-        // The boxes were sized for the platform's own face. Where the substitute is
-        // wider or taller than its box, the box grows to the right and downwards, so
-        // no line is ever cut off.
-        const int left = line.kind == LineKind::Group ? groupLeft : exampleLeft;
-        QRect box = toolkit::pixels(QRect(left, line.top, line.width, lineHeight));
-        const QFontMetrics metrics = label->fontMetrics();
-        box.setWidth(std::max(box.width(), metrics.horizontalAdvance(label->text())));
-        box.setHeight(std::max(box.height(), metrics.height()));
-        label->setGeometry(box);
+        // Where the substitute face is wider or taller than its box, the box grows to the
+        // right and downwards.
+        makeLine(this, QString::fromUtf16(line.name), line.kind, QString::fromUtf16(line.text),
+                 QRect(line.left, line.top, line.width, lineHeight), toolkit::Wrap::None, toolkit::Grow::RightAndDown);
     }
 }
 
@@ -170,22 +174,13 @@ void Guide::build7th()
     int top = titleTop;
     int number = 0;
     for (const LineApa7& line : linesApa7) {
-        const QString text = QString::fromUtf16(line.text);
-        QLabel* label = makeLine(this, u"Label"_s + QString::number(++number), line.kind);
-        if (text.contains(u'*')) {
-            toolkit::setMarkedText(label, text);
-        } else {
-            label->setTextFormat(Qt::PlainText);
-            label->setText(text);
-        }
-        label->setWordWrap(true);
-        if (number > 1)
-            top += line.kind == LineKind::Group ? beforeGroup : beforeExample;
-        const int left = line.kind == LineKind::Example ? exampleLeft : groupLeft;
-        const int lineWidth = toolkit::pixels(width - left - rightMargin);
-        const int height = std::max(label->heightForWidth(lineWidth), toolkit::pixels(lineHeight));
-        label->setGeometry(toolkit::pixels(left), toolkit::pixels(top), lineWidth, height);
-        top += height * toolkit::twipsPerPixel;
+        const LineStyle& style = styleOf(line.kind);
+        if (number > 0)
+            top += style.before;
+        const QRect box(style.left, top, width - style.left - rightMargin, lineHeight);
+        QLabel* label = makeLine(this, u"Label"_s + QString::number(++number), line.kind,
+                                 QString::fromUtf16(line.text), box, toolkit::Wrap::Words, toolkit::Grow::Down);
+        top += label->height() * toolkit::twipsPerPixel;
     }
     setMinimumSize(toolkit::pixels(QSize(width, std::max(toolkit::design::entryWindowSize.height(), top + bottomMargin))));
     resize(minimumSize());

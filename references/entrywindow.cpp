@@ -10,6 +10,7 @@
 #include "toolkit/clipboard.h"
 #include "toolkit/contrast.h"
 #include "toolkit/design.h"
+#include "toolkit/designlabel.h"
 #include "toolkit/failure.h"
 #include "toolkit/fonts.h"
 #include "toolkit/registry.h"
@@ -31,18 +32,12 @@ namespace {
 
 constexpr qreal labelPoints = toolkit::design::textPoints;
 
+// A label of the window: plain text, wrapped where its box has room for two lines.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twips,
                   const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText); // never read as markup
-    label->setText(text);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    label->setWordWrap(toolkit::pixels(twips.height()) >= 2 * QFontMetrics(font).height()); // room for two lines
-    label->setGeometry(toolkit::pixels(twips));
-    return label;
+    return toolkit::makeLabel(parent, {.name = name, .text = text, .twips = twips, .font = font,
+                                       .alignment = alignment, .wrap = toolkit::Wrap::IfTwoLinesFit});
 }
 
 // The height of a text in Arial as this screen's fonts set it, for the windows whose

@@ -35,7 +35,7 @@ DialogDesign design()
             {u"Label1"_s, u"Información sobre el autor: http://www.example.org/dorvanek"_s, {240, 3120, 5295, 255}},
         },
         .lines = etchedLine(2040, {120, 5669}, {120, 5684}),
-        .okButton = {4245, 2160, 1260, 345},
+        .okButton = {4245, 2160},
     };
 }
 

@@ -27,7 +27,7 @@ DialogDesign design()
              {255, 2880, 3270, 465}},
         },
         .lines = etchedLine(2640, {105, 5654}, {90, 5654}),
-        .okButton = {4080, 2880, 1260, 345},
+        .okButton = {4080, 2880},
     };
 }
 

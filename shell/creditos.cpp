@@ -65,7 +65,7 @@ DialogDesign design()
                      {u"Line2"_s, 1440, 5400, 3840, toolkit::colours::darkGrey},
                  }
                  + etchedLine(0, {15, 5564}, {0, 5564}),
-        .okButton = {4080, 4080, 1260, 345},
+        .okButton = {4080, 4080},
     };
 }
 

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/helpdialog.h"
 
-#include "shell/blankwraplabel.h"
-#include "toolkit/markedtext.h"
+#include "toolkit/designlabel.h"
 #include "toolkit/registry.h"
 #include "toolkit/units.h"
 
@@ -57,26 +56,14 @@ HelpDialog::HelpDialog(const DialogDesign& design)
 
     int next = -1; // pixels: where a stacked text stands
     for (const DialogText& t : design.texts) {
-        QLabel* label = nullptr;
-        if (t.italicsMarked) {
-            label = new QLabel(this);
-            label->setWordWrap(true);
-            toolkit::setMarkedText(label, t.text);
-        } else {
-            label = new BlankWrapLabel(this); // web addresses are not broken at their "/"
-            label->setText(t.text);
-        }
-        label->setObjectName(t.name);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        // The boxes were sized for the platform's own face. Where the substitute
-        // wraps into more lines than a box holds, the box grows downwards, so no
-        // line is ever cut off.
-        QRect box = toolkit::pixels(t.twips);
+        // Web addresses are not broken at their "/"; each text as tall as it wraps.
+        QLabel* label = toolkit::makeLabel(this, {.name = t.name, .text = t.text, .twips = t.twips,
+                                                  .wrap = t.italicsMarked ? toolkit::Wrap::Words : toolkit::Wrap::AtBlanks,
+                                                  .grow = toolkit::Grow::Down, .marked = t.italicsMarked});
         if (design.stacked && next >= 0)
-            box.moveTop(next);
-        box.setHeight(std::max(box.height(), label->heightForWidth(box.width())));
-        label->setGeometry(box);
+            label->move(label->x(), next);
         if (design.stacked) {
+            const QRect box = label->geometry();
             next = box.bottom() + 1 + toolkit::pixels(design.gap);
             m_grown = box.bottom() + 1 - toolkit::pixels(t.twips.bottom() + 1);
         }
@@ -87,7 +74,7 @@ HelpDialog::HelpDialog(const DialogDesign& design)
     auto* ok = new QPushButton(u"OK"_s, this);
     ok->setObjectName(u"cmdOK"_s);
     ok->setDefault(true); // Enter presses it; Esc rejects the dialog, which closes it as well
-    ok->setGeometry(toolkit::pixels(design.okButton).translated(0, m_grown));
+    ok->setGeometry(toolkit::pixels(QRect(design.okButton, okButtonSize)).translated(0, m_grown));
     connect(ok, &QPushButton::clicked, this, &HelpDialog::cmdOK_Click);
 }
 

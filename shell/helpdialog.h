@@ -16,6 +16,9 @@
 
 namespace shell {
 
+// Every help dialog's "OK", in twips.
+inline constexpr QSize okButtonSize{1260, 345};
+
 struct DialogText {
     QString name;
     QString text;
@@ -52,7 +55,7 @@ struct DialogDesign {
     QIcon windowIcon; // none for a dialog without a window icon
     QList<DialogText> texts;
     QList<DialogLine> lines;
-    QRect okButton; // twips
+    QPoint okButton; // twips: where "OK" stands, okButtonSize large
     // The texts stand one under the other, each as tall as it wraps, with `gap` twips
     // between them; the rule, OK and the dialog's height move down by what they grew.
     bool stacked = false;

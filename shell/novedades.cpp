@@ -44,8 +44,8 @@ DialogDesign design()
                         lines[i].contains(u'*')});
     const int lineTop = top - lineStep + 255 + 240;
     d.lines = etchedLine(lineTop, {105, 5654}, {90, 5654});
-    d.okButton = {4080, lineTop + 240, 1260, 345};
-    d.clientHeight = d.okButton.bottom() + 1 + 330;
+    d.okButton = {4080, lineTop + 240};
+    d.clientHeight = d.okButton.y() + okButtonSize.height() + 330;
     return d;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/splash.h"
 
 #include "toolkit/design.h"
+#include "toolkit/designlabel.h"
 #include "toolkit/fonts.h"
 #include "toolkit/pixelratio.h"
 #include "toolkit/units.h"
@@ -18,14 +19,8 @@ namespace shell {
 
 namespace {
 
-struct CoverLine {
-    const char16_t* name;
-    const char16_t* text;
-    QRect twips; // within fraMainFrame
-    QFont font;
-    Qt::Alignment alignment;
-    bool wraps;
-};
+constexpr auto oneLine = toolkit::Wrap::None;
+constexpr auto wraps = toolkit::Wrap::Words;
 
 } // namespace
 
@@ -53,29 +48,21 @@ Splash::Splash(QWidget* parent)
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
-    const CoverLine lines[] = {
-        {u"lblCompanyProduct", u"Dorvanek", {2760, 720, 2490, 435}, toolkit::arial(18, true), left, false},
-        {u"lblProduct", u"Citandro", {2760, 1320, 2535, 615}, toolkit::arial(27.75, true), left, false},
-        {u"lblSubtitulo", u"Guía para la elaboración de referencias bibliográficas.", {3000, 2160, 2655, 1335},
-         toolkit::arial(11.25), left, true},
-        {u"lblPlatform", u"Windows 9.x/ME", {3120, 3600, 2475, 360}, toolkit::arial(15.75, true), right, false},
+    const toolkit::LabelDesign lines[] = { // places within fraMainFrame
+        {u"lblCompanyProduct"_s, u"Dorvanek"_s, {2760, 720, 2490, 435}, toolkit::arial(18, true), left, oneLine},
+        {u"lblProduct"_s, u"Citandro"_s, {2760, 1320, 2535, 615}, toolkit::arial(27.75, true), left, oneLine},
+        {u"lblSubtitulo"_s, u"Guía para la elaboración de referencias bibliográficas."_s, {3000, 2160, 2655, 1335},
+         toolkit::arial(11.25), left, wraps},
+        {u"lblPlatform"_s, u"Windows 9.x/ME"_s, {3120, 3600, 2475, 360}, toolkit::arial(15.75, true), right, oneLine},
         // Sets no font of its own: it takes the cover window's.
-        {u"lblVersion", u"Versión: (ver Ayuda-Acerca de)", {2880, 4080, 2700, 240},
-         toolkit::arial(toolkit::design::textPoints), right, false},
-        {u"lblCopyright", u"Guatemala", {120, 6120, 5655, 255}, toolkit::arial(8.25), centre, false},
-        {u"lblCompany", u"2002", {120, 6360, 5655, 255}, toolkit::arial(8.25), centre, false},
-        {u"lblWarning", u"", {240, 6840, 5535, 615}, toolkit::arial(6.75), left, true},
+        {u"lblVersion"_s, u"Versión: (ver Ayuda-Acerca de)"_s, {2880, 4080, 2700, 240},
+         toolkit::arial(toolkit::design::textPoints), right, oneLine},
+        {u"lblCopyright"_s, u"Guatemala"_s, {120, 6120, 5655, 255}, toolkit::arial(8.25), centre, oneLine},
+        {u"lblCompany"_s, u"2002"_s, {120, 6360, 5655, 255}, toolkit::arial(8.25), centre, oneLine},
+        {u"lblWarning"_s, u""_s, {240, 6840, 5535, 615}, toolkit::arial(6.75), left, wraps},
     };
-    for (const CoverLine& line : lines) {
-        auto* label = new QLabel(frame);
-        label->setObjectName(QString::fromUtf16(line.name));
-        label->setTextFormat(Qt::PlainText);
-        label->setText(QString::fromUtf16(line.text));
-        label->setFont(line.font);
-        label->setAlignment(line.alignment);
-        label->setWordWrap(line.wraps);
-        label->setGeometry(toolkit::pixels(line.twips));
-    }
+    for (const toolkit::LabelDesign& line : lines)
+        toolkit::makeLabel(frame, line);
 
     auto* rule = new QFrame(frame);
     rule->setObjectName(u"Frame1"_s);

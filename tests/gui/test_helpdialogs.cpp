@@ -4,7 +4,7 @@
 // lines, the About dialog's load step, and how they open, come to the front and
 // close beside the frame.
 #include "frametest.h"
-#include "shell/blankwraplabel.h"
+#include "toolkit/blankwraplabel.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 #include "toolkit/application.h"
@@ -310,7 +310,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, dialog);
         QFETCH(QString, label);
-        auto* l = choose(dialog)->findChild<shell::BlankWrapLabel*>(label);
+        auto* l = choose(dialog)->findChild<toolkit::BlankWrapLabel*>(label);
         QVERIFY(l);
         const QStringList lines = l->shownLines(l->contentsRect().width());
         QCOMPARE(lines.join(QString()), l->text());
@@ -327,7 +327,7 @@ private Q_SLOTS:
     // An address longer than the whole line is broken, there and only there.
     void addressLongerThanALine()
     {
-        shell::BlankWrapLabel l;
+        toolkit::BlankWrapLabel l;
         const QString address = u"http://library.example.org/"_s + QString(60, u'x') + u"/apa.html"_s;
         l.setText(u"Consultado en "_s + address + u" y fin."_s);
         const int width = l.fontMetrics().horizontalAdvance(address) / 2;

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/blankwraplabel.h"
+#include "toolkit/blankwraplabel.h"
 
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
-namespace shell {
+namespace toolkit {
 
 namespace {
 constexpr QChar wordJoiner(0x2060);
@@ -85,4 +85,4 @@ void BlankWrapLabel::paintEvent(QPaintEvent*)
     laidOut(box.width())->draw(&painter, box.topLeft());
 }
 
-} // namespace shell
+} // namespace toolkit

@@ -13,7 +13,7 @@
 
 class QTextLayout;
 
-namespace shell {
+namespace toolkit {
 
 class BlankWrapLabel : public QLabel {
     Q_OBJECT
@@ -35,4 +35,4 @@ private:
 // not after a blank, so that a line breaks only after blanks.
 QString joinedBetweenBlanks(const QString& text);
 
-} // namespace shell
+} // namespace toolkit
