@@ -5,6 +5,7 @@
 // taskbar hints and decides which window is active. Checked as a desktop user sees
 // it: with xprop, xdotool and the clipboard.
 #include "desktop.h"
+#include "expected.h"
 #include "menuroute.h"
 
 #include <QFile>
@@ -32,7 +33,7 @@ class TestOnOpenbox : public QObject {
         VirtualDesktop::killLeftover(program);
         frame = desktop.startProgram(program, arguments);
         QVERIFY2(!frame.isEmpty(), "the frame never appeared");
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), expected::cover, 10000);
     }
     void end()
     {
@@ -76,6 +77,13 @@ private Q_SLOTS:
         desktop.stop();
     }
 
+    // A test function that failed leaves no program behind: the next starts afresh.
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            VirtualDesktop::killLeftover(program);
+    }
+
     // Each help dialog has no taskbar entry, every time it is shown. Minimized from
     // the title bar the window manager draws, it comes back in front and active when
     // its entry is chosen again, still out of the taskbar.
@@ -83,9 +91,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Acerca de") << u"frmAbout"_s << u"About Citandro"_s;
-        QTest::newRow("Advertencias") << u"frmAdvert"_s << u"Advertencia"_s;
-        QTest::newRow("Créditos") << u"frmCreditos"_s << u"Créditos"_s;
+        QTest::newRow("Acerca de") << expected::about.window << expected::about.title;
+        QTest::newRow("Advertencias") << expected::advertencias.window << expected::advertencias.title;
+        QTest::newRow("Créditos") << expected::creditos.window << expected::creditos.title;
     }
 
     void dialogs()
@@ -128,7 +136,7 @@ private Q_SLOTS:
     {
         if (program.state() == QProcess::NotRunning)
             start();
-        const QString varios = u"Citandro - [Libro: varios autores]"_s;
+        const QString varios = expected::frameTitle(u"Libro: varios autores"_s);
         const QList<menuroute::Key> libroVarios = menuroute::routeToWindow(u"frmVarios"_s);
         menu(libroVarios); // Libros, &Varios autores: maximized like the cover page
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), varios, 10000);
@@ -200,7 +208,7 @@ private Q_SLOTS:
         VirtualDesktop::killLeftover(program);
         frame = desktop.startProgram(program, {}, Launcher::NoArgumentVector);
         QVERIFY2(!frame.isEmpty(), "the frame never appeared");
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), expected::cover, 10000);
         QCOMPARE(desktop.property(frame, u"WM_CLASS"_s), named);
         end();
     }

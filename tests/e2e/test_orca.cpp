@@ -10,6 +10,7 @@
 #include "references/catalogue.h"
 #include "references/spoken.h"
 #include "desktop.h"
+#include "expected.h"
 #include "menuroute.h"
 
 #include <QDBusConnection>
@@ -387,7 +388,7 @@ void TestOrca::initTestCase()
         qInfo().noquote() << lines.join(u'\n');
     }
 
-    about << chooseMenu(u"frmAbout"_s, {u"Version "_s + QStringLiteral(CITANDRO_RELEASE)});
+    about << chooseMenu(u"frmAbout"_s, {expected::aboutVersion});
     qInfo().noquote() << u"\"Acerca de...\", LANG=%1: '%2'"_s.arg(lang, about.first().said.join(u"' / '"_s));
     // Shown, not checked: Tab from its one button may say nothing at all.
     about << press({u"Tab"_s}, {}, 10000) << press({u"Tab"_s}, {}, 10000);
@@ -538,7 +539,7 @@ void TestOrca::tabAfterSalir()
 void TestOrca::aboutSpeaksVersion()
 {
     QVERIFY(!about.isEmpty());
-    const QString version = u"Version "_s + QStringLiteral(CITANDRO_RELEASE);
+    const QString version = expected::aboutVersion;
     QVERIFY2(about.first().said.join(u' ').contains(version),
              qPrintable(u"\"%1\" is not heard: '%2'"_s.arg(version, about.first().said.join(u"' / '"_s))));
 }

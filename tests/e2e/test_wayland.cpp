@@ -8,6 +8,7 @@
 #include "references/catalogue.h"
 #include "accessibilitybus.h"
 #include "desktop.h"
+#include "expected.h"
 #include "examples.h"
 
 #include <QDir>
@@ -27,9 +28,9 @@ namespace {
 
 // The help dialogs and the titles they show.
 const QList<std::pair<QString, QString>> dialogs = {
-    {u"frmAbout"_s, u"About Citandro"_s},
-    {u"frmAdvert"_s, u"Advertencia"_s},
-    {u"frmCreditos"_s, u"Créditos"_s},
+    {expected::about.window, expected::about.title},
+    {expected::advertencias.window, expected::advertencias.title},
+    {expected::creditos.window, expected::creditos.title},
 };
 
 // An example's values in the order of the window's fields, empty where it gives none.
@@ -89,7 +90,7 @@ private Q_SLOTS:
     // The frame, named after the maximized cover page, the only window inside it.
     void frameAndCoverPage()
     {
-        QCOMPARE(seen.value(u"frame"_s).toString(), u"Citandro - [Portada]"_s);
+        QCOMPARE(seen.value(u"frame"_s).toString(), expected::cover);
         QCOMPARE(seen.value(u"inFrame"_s).toArray(), QJsonArray{u"Portada"_s});
     }
 
@@ -115,7 +116,7 @@ private Q_SLOTS:
             return name.toString() == title || name.toString().startsWith(title + u", "_s);
         });
         QVERIFY2(shown, QJsonDocument(topLevel).toJson(QJsonDocument::Compact).constData());
-        QVERIFY2(topLevel.contains(u"Citandro - [Portada]"_s), "the frame went");
+        QVERIFY2(topLevel.contains(expected::cover), "the frame went");
         QVERIFY(!dialog.value(u"inFrame"_s).toBool());
         QCOMPARE(dialog.value(u"buttons"_s).toArray(), QJsonArray{u"OK"_s});
         QVERIFY2(dialog.value(u"closed"_s).toBool(), "OK left it open");
@@ -176,8 +177,8 @@ private Q_SLOTS:
             const QString request = QRegularExpression::escape(u".set_title(\""_s + title + u"\")"_s);
             return QRegularExpression(u"xdg_toplevel[@#](\\d+)"_s + request).match(conversation).captured(1);
         };
-        const QString dialog = titled(u"About Citandro"_s);
-        const QString frame = titled(u"Citandro - [Portada]"_s);
+        const QString dialog = titled(expected::aboutTitle);
+        const QString frame = titled(expected::cover);
         QVERIFY2(!dialog.isEmpty() && !frame.isEmpty(), "the dialog or the frame never had its title");
         const QRegularExpression transient(
             u"xdg_toplevel[@#]%1\\.set_parent\\(xdg_toplevel[@#]%2\\)"_s.arg(dialog, frame));

@@ -3,6 +3,7 @@
 // The three help dialogs of the Ayuda menu: how they are built, their texts and
 // lines, the About dialog's load step, and how they open, come to the front and
 // close beside the frame.
+#include "expected.h"
 #include "frametest.h"
 #include "toolkit/blankwraplabel.h"
 #include "shell/mainwindow.h"
@@ -80,9 +81,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("height"); // twips
         QTest::addColumn<QRect>("ok");   // twips
-        QTest::newRow("frmAbout") << u"frmAbout"_s << u"About Citandro"_s << 3555 << QRect(4245, 2160, 1260, 345);
-        QTest::newRow("frmAdvert") << u"frmAdvert"_s << u"Advertencia"_s << 3555 << QRect(4080, 2880, 1260, 345);
-        QTest::newRow("frmCreditos") << u"frmCreditos"_s << u"Créditos"_s << 4710 << QRect(4080, 4080, 1260, 345);
+        QTest::newRow("frmAbout") << u"frmAbout"_s << expected::aboutTitle << 3555 << QRect(4245, 2160, 1260, 345);
+        QTest::newRow("frmAdvert") << u"frmAdvert"_s << expected::advertenciasTitle << 3555 << QRect(4080, 2880, 1260, 345);
+        QTest::newRow("frmCreditos") << u"frmCreditos"_s << expected::creditosTitle << 4710 << QRect(4080, 4080, 1260, 345);
     }
 
     // A modeless top-level dialog, not the frame's, of fixed size, with a close box only.
@@ -154,8 +155,8 @@ private Q_SLOTS:
         };
         const QString about = u"frmAbout"_s, advert = u"frmAdvert"_s, creditos = u"frmCreditos"_s;
         // After the load step: the title and the version line in English, from the toolkit.
-        row("about title", about, u"lblTitle"_s, {1440, 240, 3885, 480}, u"Citandro"_s);
-        row("about version", about, u"lblVersion"_s, {1440, 780, 3885, 225}, u"Version 1.1.28"_s);
+        row("about title", about, u"lblTitle"_s, {1440, 240, 3885, 480}, expected::program);
+        row("about version", about, u"lblVersion"_s, {1440, 780, 3885, 225}, expected::aboutVersion);
         row("about description", about, u"lblDescription"_s, {1440, 1125, 3885, 690},
             u"Programa para citar referencias bibliográficas, según las normas de la American Psychological "
             u"Association, adaptadas al español."_s);
@@ -260,14 +261,14 @@ private Q_SLOTS:
     {
         for (int round = 0; round < 2; ++round) {
             QPointer<QWidget> about = choose(u"frmAbout"_s);
-            QCOMPARE(about->windowTitle(), u"About Citandro"_s);
-            QCOMPARE(about->findChild<QLabel*>(u"lblVersion"_s)->text(), u"Version 1.1.28"_s);
-            QCOMPARE(about->findChild<QLabel*>(u"lblTitle"_s)->text(), u"Citandro"_s);
+            QCOMPARE(about->windowTitle(), expected::aboutTitle);
+            QCOMPARE(about->findChild<QLabel*>(u"lblVersion"_s)->text(), expected::aboutVersion);
+            QCOMPARE(about->findChild<QLabel*>(u"lblTitle"_s)->text(), expected::program);
             QVERIFY(about->findChild<QLabel*>(u"lblDisclaimer"_s)->text().contains(u"(Versión x.x.xx)"_s));
             // A screen reader says the dialog's name when it opens, and of its labels only
             // those of three words or more (Orca): the name carries the title and the version.
             QCOMPARE(QAccessible::queryAccessibleInterface(about)->text(QAccessible::Name),
-                     u"About Citandro, Version 1.1.28"_s);
+                     expected::aboutTitle + u", "_s + expected::aboutVersion);
             about->findChild<QPushButton*>(u"cmdOK"_s)->click();
             QTRY_VERIFY(!about);
         }

@@ -3,6 +3,7 @@
 // The two norms: the Norma menu, switching with windows open, the 7th edition's windows
 // composing and copying with their italics, and its guide and Novedades dialog.
 #include "examples.h"
+#include "expected.h"
 #include "frametest.h"
 #include "references/catalogue.h"
 #include "references/resultbox.h"
@@ -327,7 +328,7 @@ private Q_SLOTS:
             chooseEntry(u"mnuNovedades"_s);
             auto* dialog = qobject_cast<QDialog*>(frame->registry().find(u"frmNovedades"_s));
             QVERIFY(dialog && dialog->isVisible() && dialog->isWindow());
-            QCOMPARE(dialog->windowTitle(), u"Novedades de la 7.ª edición"_s);
+            QCOMPARE(dialog->windowTitle(), expected::novedadesTitle);
             QCOMPARE(dialog->minimumSize(), dialog->maximumSize()); // fixed
             QVERIFY(!(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             QVERIFY(child<QPushButton>(dialog, u"cmdOK"_s)->isDefault());

@@ -5,6 +5,8 @@
 // bytes and the strings from the compiler's own decompilation; and the icon it carries.
 // Built a second time with EXECUTABLE naming a built citandro.exe, it reads the record
 // and the icon out of the program.
+#include "expected.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -70,8 +72,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("index"); // of the most significant DWORD
         QTest::addColumn<QString>("version");
-        QTest::newRow("file version") << 2 << u"1.1.0.28"_s;
-        QTest::newRow("product version") << 4 << u"1.1.0.28"_s;
+        QTest::newRow("file version") << 2 << expected::version;
+        QTest::newRow("product version") << 4 << expected::version;
     }
 
     void versions()
@@ -103,7 +105,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value"); // empty: present with a text of its own
         QTest::newRow("Comments") << u"Programa tutorial"_s;
         QTest::newRow("FileDescription") << u"Autoejecutable"_s;
-        QTest::newRow("ProductName") << u"Citandro"_s;
+        QTest::newRow("ProductName") << expected::program;
         QTest::newRow("FileVersion") << u"1.01.0028"_s;
         QTest::newRow("ProductVersion") << u"1.01.0028"_s;
         QTest::newRow("InternalName") << u"citandro"_s;

@@ -5,6 +5,7 @@
 // it, and the entry of the installed-apps list; the uninstaller, run as that entry says,
 // takes every file, folder and registry key away again.
 #include "e2e/desktop.h"
+#include "expected.h"
 #include "e2e/menuroute.h"
 #include "toolkit/application.h"
 
@@ -158,10 +159,10 @@ private Q_SLOTS:
         wine({u"start"_s, u"/unix"_s, link});
         const QString frame = desktop.frameWindow();
         QVERIFY2(!frame.isEmpty(), "the program never appeared");
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), expected::cover, 20000);
         desktop.focus(frame);
         desktop.menu(menuroute::route(u"mnuSalir"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(desktop.window(u"Citandro - \\[Portada\\]"_s).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.window(expected::exactly(expected::cover)).isEmpty(), 60000);
     }
 
     // The uninstaller, started as the installed-apps list starts it quietly, leaves the
