@@ -41,14 +41,6 @@ void VirtualDesktop::focus(const QString& id) const
         m_launcher.keyboardGiven(m_env, id);
 }
 
-void VirtualDesktop::killLeftover(QProcess& program)
-{
-    if (program.state() == QProcess::NotRunning)
-        return;
-    program.kill();
-    program.waitForFinished();
-}
-
 QString VirtualDesktop::startProgram(QProcess& program, const QStringList& arguments, ArgumentVector argv) const
 {
     program.setProcessEnvironment(m_env);
@@ -62,6 +54,22 @@ QString VirtualDesktop::startProgram(QProcess& program, const QStringList& argum
         qWarning("no frame; the windows shown: %s; the program said: %s", qPrintable(driver().shownWindows()),
                  qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
     return frame;
+}
+
+QString VirtualDesktop::atCover(QProcess& program, QString& frame) const
+{
+    if (program.state() == QProcess::NotRunning) {
+        frame = startProgram(program);
+        if (frame.isEmpty())
+            return u"the frame never appeared"_s;
+    } else {
+        focus(frame);
+    }
+    // Wine may map the frame a moment before it hands X the title its cover page gives it.
+    QString title;
+    if (!harness::waitUntil([&] { return (title = windowName(frame)) == expected::cover; }, 20000, 100))
+        return u"the frame's title is \"%1\", not the cover page's"_s.arg(title);
+    return {};
 }
 
 void VirtualDesktop::menu(const QList<menuroute::Key>& route) const

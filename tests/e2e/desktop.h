@@ -6,6 +6,7 @@
 // is written once here against those parts.
 #pragma once
 
+#include "expected.h"
 #include "harness.h"
 #include "menuroute.h"
 
@@ -61,7 +62,7 @@ public:
     // Gives the window the keyboard, as far as the program needs to take it.
     void focus(const QString& id) const;
     // The program's frame once it is shown; its title carries the maximized child's caption.
-    QString frameWindow() const { return driver().firstWindow(QStringLiteral("Citandro"), m_launcher.firstWindowMs()); }
+    QString frameWindow() const { return driver().firstWindow(expected::program, m_launcher.firstWindowMs()); }
 
     // The program on this display: started with its name and those arguments, or with an
     // empty argument vector; its frame given the keyboard (returns the frame, empty if it
@@ -72,8 +73,14 @@ public:
     QString startProgram(QProcess& program, const QStringList& arguments = {},
                          ArgumentVector argv = Launcher::NameAndArguments) const;
     QString endBySalir(QProcess& program) const;
-    // Ends a program that a failed test left running, if any.
-    static void killLeftover(QProcess& program);
+    // What a test function starts from: the program running with its cover page in
+    // front, its frame (in `frame`) given the keyboard. A program that runs is kept as a
+    // test function before left it (a function ends at the cover page, or ends the
+    // program); one that does not is started. Returns what went wrong, empty if nothing.
+    QString atCover(QProcess& program, QString& frame) const;
+    // Ends a program that a failed test left running, if any: asked first, killed if it
+    // lingers.
+    static void killLeftover(QProcess& program) { harness::finish(program); }
     // Ends a helper: asked first, killed if it lingers.
     static void finish(QProcess& p) { harness::finish(p); }
     // In an entry window: types the fields in tab order from the focus, composes, copies.

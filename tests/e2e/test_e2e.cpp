@@ -3,6 +3,7 @@
 // The real program on a real (virtual) display, driven only by the keyboard as a
 // user drives it, with the clipboard read from another process.
 #include "desktop.h"
+#include "expected.h"
 #include "menuroute.h"
 
 #include <QProcess>
@@ -13,8 +14,9 @@ using namespace Qt::StringLiterals;
 class TestEndToEnd : public QObject {
     Q_OBJECT
 
-    VirtualDesktop desktop; // a bare X server: no window manager
+    VirtualDesktop desktop; // the launcher's display: a bare X server, no window manager, for the desktop builds
     QProcess program;
+    QString frame; // the frame's window id
 
     void keys(const QStringList& names) { desktop.keys(names); }
     void menu(const QList<menuroute::Key>& route) { desktop.menu(route); }
@@ -24,15 +26,18 @@ class TestEndToEnd : public QObject {
     QString window(const QString& title) { return desktop.window(title); }
     void focus(const QString& id) { desktop.focus(id); }
 
-    QString start() { return frame = desktop.startProgram(program); }
     void endBySalir()
     {
         const QString failure = desktop.endBySalir(program);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
     void fillComposeAndCopy(const QStringList& fields) { desktop.fillComposeAndCopy(fields); }
-
-    QString frame; // the frame's window id
+    // Archivo, Artículos and Ayuda share the access key A, and Alt+A cycles through
+    // them: Ayuda is reached from its neighbour Ventanas instead (alt+v Right).
+    static QList<menuroute::Key> ayuda(const QString& entry)
+    {
+        return menuroute::route(entry, menuroute::SharedMenuKey::FromNeighbour);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -47,15 +52,24 @@ private Q_SLOTS:
         desktop.stop();
     }
 
-    // Start, the cover page, one reference typed and copied, the window closed again.
+    // Each test function starts at the cover page of a running program, and leaves it
+    // there or ends the program; one that failed leaves no program behind.
+    void init()
+    {
+        const QString failure = desktop.atCover(program, frame);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            VirtualDesktop::killLeftover(program);
+    }
+
+    // The cover page, one reference typed and copied, the window closed again.
     void typicalBookByKeyboard()
     {
-        QVERIFY2(!start().isEmpty(), "the frame never appeared");
-        // Wine may map the frame a moment before it hands X the title its cover page gives it.
-        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Portada]"_s, 10000);
-
         menu(menuroute::routeToWindow(u"frmTipica"_s)); // Libros, &Entrada típica: un autor
-        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Entrada típica]"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), expected::frameTitle(u"Entrada típica"_s), 10000);
 
         fillComposeAndCopy({u"Peña, B."_s, u"2001"_s, u"La lectura en voz alta"_s, u"Quito"_s,
                             u"Editorial <Andina> & Cía"_s});
@@ -63,7 +77,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(clipboard(), expected, 10000);
 
         keys({u"Tab"_s, u"space"_s}); // "Salir" closes the window; the cover page is back in front
-        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Portada]"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), expected::cover, 10000);
     }
 
     // Kinds of other menus and submenus, reached by their access keys. The maximized
@@ -110,68 +124,69 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QStringList, fields);
         QFETCH(QString, expected);
-        QVERIFY2(program.state() == QProcess::Running, "the program ended early");
 
         menu(menuroute::routeToWindow(window));
-        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [%1]"_s.arg(caption), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), expected::frameTitle(caption), 10000);
         fillComposeAndCopy(fields);
         QTRY_COMPARE_WITH_TIMEOUT(clipboard(), expected, 10000);
 
         keys({u"Tab"_s, u"space"_s}); // "Salir"
-        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Portada]"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), expected::cover, 10000);
     }
 
-    // "&Salir" ends the program at once, status 0. The last access key through the
-    // shortcuts was not A, so alt+a opens Archivo, the first menu with that key.
-    // Windows open with texts typed in them go without a question.
+    // "&Salir" ends the program at once, status 0. Windows open with texts typed in
+    // them go without a question.
     void salirEndsTheProgram()
     {
-        QVERIFY2(program.state() == QProcess::Running, "the program ended early");
         menu(menuroute::routeToWindow(u"frmTipica"_s));
-        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Entrada típica]"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), expected::frameTitle(u"Entrada típica"_s), 10000);
         type(u"sin guardar"_s);
         menu(menuroute::routeToWindow(u"frmTesis"_s));
-        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Tesis]"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), expected::frameTitle(u"Tesis"_s), 10000);
         type(u"tampoco"_s);
         endBySalir();
     }
 
-    // The guide from Archivo and the help dialogs from Ayuda, by their access keys; Enter
-    // and Esc close a dialog, and "&Salir" ends the program with a dialog still open.
-    void guideAndDialogsByKeyboard()
+    // The guide from Archivo, by its access keys, maximized like the cover page; the
+    // child window's own close key closes it.
+    void guideByKeyboard()
     {
-        QVERIFY2(!start().isEmpty(), "the frame never appeared");
+        menu(menuroute::routeToWindow(u"frmCuerpo"_s)); // Archivo, &Cómo citar en el texto
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), expected::frameTitle(expected::guide), 10000);
+        keys({u"ctrl+w"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), expected::cover, 10000);
+    }
 
-        menu(menuroute::routeToWindow(u"frmCuerpo"_s)); // Archivo, &Cómo citar en el texto: maximized like the cover page
-        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Cómo citar en el cuerpo del trabajo]"_s, 10000);
-        keys({u"ctrl+w"_s}); // the child window's own close key
-        QTRY_COMPARE_WITH_TIMEOUT(frameTitle(frame), u"Citandro - [Portada]"_s, 10000);
+    // The help dialogs from Ayuda, by their access keys: each opens as a window of its
+    // own, and Enter or Esc closes it, wherever the focus is.
+    void dialogByKeyboard_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("key");
+        for (const expected::Dialog& d :
+             {expected::about, expected::advertencias, expected::creditos, expected::novedades})
+            for (const QString& key : {u"Return"_s, u"Escape"_s})
+                QTest::addRow("%s %s", qPrintable(d.window), qPrintable(key)) << d.entry << d.title << key;
+    }
 
-        // Archivo, Artículos and Ayuda share the access key A, and Alt+A cycles through
-        // them: Ayuda is reached from its neighbour Ventanas instead (alt+v Right).
-        const auto ayuda = [](const QString& dialog) {
-            return menuroute::routeToWindow(dialog, menuroute::SharedMenuKey::FromNeighbour);
-        };
-        const struct {
-            QString dialog;
-            QString title;
-            QString closeKey;
-        } dialogs[] = {
-            {u"frmAbout"_s, u"About Citandro"_s, u"Return"_s},
-            {u"frmAdvert"_s, u"Advertencia"_s, u"Escape"_s},
-        };
-        for (const auto& d : dialogs) {
-            focus(frame);
-            menu(ayuda(d.dialog));
-            QTRY_VERIFY2_WITH_TIMEOUT(!window(d.title).isEmpty(), qPrintable(d.title), 10000);
-            keys({d.closeKey});
-            QTRY_VERIFY2_WITH_TIMEOUT(window(d.title).isEmpty(), qPrintable(d.closeKey), 10000);
-        }
+    void dialogByKeyboard()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, title);
+        QFETCH(QString, key);
+        menu(ayuda(entry));
+        QTRY_VERIFY2_WITH_TIMEOUT(!window(title).isEmpty(), qPrintable(title), 10000);
+        keys({key});
+        QTRY_VERIFY2_WITH_TIMEOUT(window(title).isEmpty(), qPrintable(key), 10000);
+    }
 
+    // "&Salir" ends the program with a dialog still open; the frame stays usable beside it.
+    void salirWithADialogOpen()
+    {
+        menu(ayuda(expected::creditos.entry));
+        QTRY_VERIFY_WITH_TIMEOUT(!window(expected::creditos.title).isEmpty(), 10000);
         focus(frame);
-        menu(ayuda(u"frmCreditos"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(!window(u"Créditos"_s).isEmpty(), 10000);
-        focus(frame); // the frame stays usable beside the dialog
         endBySalir();
     }
 };

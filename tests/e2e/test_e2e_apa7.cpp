@@ -3,10 +3,11 @@
 // The 7th edition on the real program, by keyboard alone: chosen from the Norma menu,
 // two kinds typed, composed and copied, the clipboard read by another process as plain
 // text and as HTML with the italics, and that HTML pasted into LibreOffice Writer; a switch of norm with typed fields and what it
-// kept; the Novedades dialog opened and closed. Run against the program of this machine
-// and against citandro.exe under Wine.
+// kept; the Novedades dialog opened and closed. Run against the program of this machine,
+// against citandro.exe under Wine and against the page in a browser.
 #include "desktop.h"
 #include "examples.h"
+#include "expected.h"
 #include "menuroute.h"
 #include "references/catalogue.h"
 
@@ -102,7 +103,7 @@ const examples::Example& exampleOf(const QString& window)
 class TestApa7EndToEnd : public QObject {
     Q_OBJECT
 
-    VirtualDesktop desktop; // a bare X server
+    VirtualDesktop desktop; // the launcher's display: a bare X server for the desktop builds
     QProcess program;
     QString frame;
 
@@ -115,7 +116,7 @@ class TestApa7EndToEnd : public QObject {
     // Opens the kind, in the norm chosen last.
     void openKind(const QString& window, Norm norm)
     {
-        const QString title = u"Citandro - [%1]"_s.arg(references::captionIn(norm, references::findKind(window)->caption));
+        const QString title = expected::frameTitle(references::captionIn(norm, references::findKind(window)->caption));
         desktop.focus(frame);
         desktop.menu(menuroute::routeToWindow(window));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), title, 10000);
@@ -124,7 +125,7 @@ class TestApa7EndToEnd : public QObject {
     void closeKind()
     {
         desktop.keys({u"Tab"_s, u"space"_s}); // from "Copiar": "Salir", and the cover page is back in front
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), expected::cover, 10000);
     }
 
 private Q_SLOTS:
@@ -132,9 +133,6 @@ private Q_SLOTS:
     {
         const QString failure = desktop.start();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        frame = desktop.startProgram(program);
-        QVERIFY2(!frame.isEmpty(), "the frame never appeared");
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 20000);
     }
 
     void cleanupTestCase()
@@ -148,7 +146,18 @@ private Q_SLOTS:
         desktop.stop();
     }
 
-    void init() { QVERIFY2(program.state() == QProcess::Running, "the program ended early"); }
+    // Each test function starts at the cover page of a running program, in the norm the
+    // program starts in, and leaves it so; one that failed leaves no program behind.
+    void init()
+    {
+        const QString failure = desktop.atCover(program, frame);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            VirtualDesktop::killLeftover(program);
+    }
 
     // A book (one italic part) and a journal article (two: the journal and its volume).
     void copiesWithItalics_data()
@@ -194,13 +203,13 @@ private Q_SLOTS:
             desktop.type(text);
         }
         chooseNorm(Norm::Apa7);
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Entrada típica (APA 7)]"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), expected::frameTitle(u"Entrada típica (APA 7)"_s), 10000);
         desktop.fillComposeAndCopy(QStringList(5, QString())); // from the first field, the texts as they are
         QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), u"Mena, B. (2001). La lectura en voz alta. Editorial Andina."_s,
                                   30000);
 
         chooseNorm(Norm::Apa5);
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Entrada típica]"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), expected::frameTitle(u"Entrada típica"_s), 10000);
         desktop.fillComposeAndCopy(QStringList(5, QString()));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(),
                                   u"Mena, B. (2001). La lectura en voz alta. Quito: Editorial Andina."_s, 30000);
@@ -213,7 +222,7 @@ private Q_SLOTS:
     {
         desktop.focus(frame);
         desktop.menu(menuroute::routeToWindow(u"frmNovedades"_s, menuroute::SharedMenuKey::FromNeighbour));
-        const QString title = u"Novedades de la 7.ª edición"_s;
+        const QString title = expected::novedadesTitle;
         QTRY_VERIFY_WITH_TIMEOUT(!desktop.window(title).isEmpty(), 10000);
         desktop.keys({u"Return"_s});
         QTRY_VERIFY_WITH_TIMEOUT(desktop.window(title).isEmpty(), 10000);

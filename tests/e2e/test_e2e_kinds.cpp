@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every reference kind on the real program, by keyboard alone: chosen from the menus by
 // its access keys, its fields typed, the reference composed and copied, read back from
-// the clipboard by another process; then closed, and reopened empty. Run against the
-// program of this machine and against citandro.exe under Wine.
+// the clipboard by another process; then closed, and reopened empty; and typed with its
+// example, against the example's reference written out. Run against the
+// program of this machine, against citandro.exe under Wine and against the page in a browser.
 #include "desktop.h"
+#include "examples.h"
+#include "expected.h"
 #include "menuroute.h"
 #include "references/catalogue.h"
 #include "references/compose.h"
@@ -17,14 +20,23 @@ using namespace Qt::StringLiterals;
 class TestEveryKind : public QObject {
     Q_OBJECT
 
-    VirtualDesktop desktop; // a bare X server
+    VirtualDesktop desktop; // the launcher's display: a bare X server for the desktop builds
     QProcess program;
     QString frame;
 
-    void closeKind()
+    // The kind chosen from the menus, its fields typed in tab order, composed and copied:
+    // the clipboard holds `reference`. Its "Salir" brings the cover page back.
+    void composeIn(const QString& window, const QStringList& texts, const QString& reference)
     {
+        const QList<menuroute::Key> route = menuroute::routeToWindow(window);
+        QVERIFY(!route.isEmpty());
+        desktop.menu(route);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), expected::frameTitle(references::findKind(window)->caption),
+                                  10000);
+        desktop.fillComposeAndCopy(texts);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), reference, 30000);
         desktop.keys({u"Tab"_s, u"space"_s}); // "Salir": the cover page is back in front
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), expected::cover, 10000);
     }
 
 private Q_SLOTS:
@@ -32,9 +44,19 @@ private Q_SLOTS:
     {
         const QString failure = desktop.start();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        frame = desktop.startProgram(program);
-        QVERIFY2(!frame.isEmpty(), "the frame never appeared");
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), u"Citandro - [Portada]"_s, 20000);
+    }
+
+    // Each kind starts at the cover page of a running program and leaves it there; one
+    // that failed leaves no program behind.
+    void init()
+    {
+        const QString failure = desktop.atCover(program, frame);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            VirtualDesktop::killLeftover(program);
     }
 
     void cleanupTestCase()
@@ -64,30 +86,40 @@ private Q_SLOTS:
     void kind()
     {
         QFETCH(QString, window);
-        const QList<menuroute::Key> route = menuroute::routeToWindow(window);
-        QVERIFY2(program.state() == QProcess::Running, "the program ended early");
-        QVERIFY(!route.isEmpty());
         const references::Kind& kind = *references::findKind(window);
-        const QString title = u"Citandro - [%1]"_s.arg(kind.caption);
-
         QStringList texts;
         QHash<QString, QString> values;
         for (const references::Field& f : kind.fields) {
             texts << (texts.isEmpty() ? u"Peña & <Núñez>, "_s : QString()) + f.name.mid(3) + u" 1"_s;
             values.insert(f.name, texts.last());
         }
-        desktop.focus(frame);
-        desktop.menu(route);
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), title, 10000);
-        desktop.fillComposeAndCopy(texts);
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), references::compose(kind.composition, values), 30000);
-        closeKind();
+        composeIn(window, texts, references::compose(kind.composition, values));
+        if (QTest::currentTestFailed())
+            return;
+        composeIn(window, QStringList(kind.fields.size(), QString()), references::compose(kind.composition, {}));
+    }
 
-        desktop.menu(route);
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowName(frame), title, 10000);
-        desktop.fillComposeAndCopy(QStringList(kind.fields.size(), QString()));
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), references::compose(kind.composition, {}), 30000);
-        closeKind();
+    void example_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("reference");
+        for (const examples::Example& example : examples::kinds())
+            QTest::newRow(qPrintable(example.window)) << example.window << example.input << example.expected;
+    }
+
+    // Typed with its example (accents included), each kind gives the example's reference
+    // as it is written out in tests/examples.cpp.
+    void example()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, input);
+        QFETCH(QString, reference);
+        const QHash<QString, QString> values = examples::valuesOf(input);
+        QStringList texts;
+        for (const references::Field& f : references::findKind(window)->fields)
+            texts << values.value(f.name);
+        composeIn(window, texts, reference);
     }
 };
 
