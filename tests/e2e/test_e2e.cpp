@@ -5,18 +5,15 @@
 #include "desktop.h"
 #include "expected.h"
 #include "menuroute.h"
+#include "programtest.h"
 
 #include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-class TestEndToEnd : public QObject {
+class TestEndToEnd : public ProgramTest {
     Q_OBJECT
-
-    VirtualDesktop desktop; // the launcher's display: a bare X server, no window manager, for the desktop builds
-    QProcess program;
-    QString frame; // the frame's window id
 
     void keys(const QStringList& names) { desktop.keys(names); }
     void menu(const QList<menuroute::Key>& route) { desktop.menu(route); }
@@ -40,31 +37,6 @@ class TestEndToEnd : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        const QString failure = desktop.start();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    }
-
-    void cleanupTestCase()
-    {
-        VirtualDesktop::killLeftover(program);
-        desktop.stop();
-    }
-
-    // Each test function starts at the cover page of a running program, and leaves it
-    // there or ends the program; one that failed leaves no program behind.
-    void init()
-    {
-        const QString failure = desktop.atCover(program, frame);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    }
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            VirtualDesktop::killLeftover(program);
-    }
-
     // The cover page, one reference typed and copied, the window closed again.
     void typicalBookByKeyboard()
     {

@@ -9,6 +9,7 @@
 #include "examples.h"
 #include "expected.h"
 #include "menuroute.h"
+#include "programtest.h"
 #include "references/catalogue.h"
 
 #include <QFile>
@@ -100,12 +101,8 @@ const examples::Example& exampleOf(const QString& window)
 
 } // namespace
 
-class TestApa7EndToEnd : public QObject {
+class TestApa7EndToEnd : public ProgramTest {
     Q_OBJECT
-
-    VirtualDesktop desktop; // the launcher's display: a bare X server for the desktop builds
-    QProcess program;
-    QString frame;
 
     void chooseNorm(Norm norm)
     {
@@ -129,36 +126,6 @@ class TestApa7EndToEnd : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        const QString failure = desktop.start();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    }
-
-    void cleanupTestCase()
-    {
-        if (program.state() == QProcess::Running) {
-            desktop.focus(frame);
-            const QString failure = desktop.endBySalir(program);
-            QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        }
-        VirtualDesktop::killLeftover(program);
-        desktop.stop();
-    }
-
-    // Each test function starts at the cover page of a running program, in the norm the
-    // program starts in, and leaves it so; one that failed leaves no program behind.
-    void init()
-    {
-        const QString failure = desktop.atCover(program, frame);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    }
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            VirtualDesktop::killLeftover(program);
-    }
-
     // A book (one italic part) and a journal article (two: the journal and its volume).
     void copiesWithItalics_data()
     {

@@ -9,6 +9,7 @@
 #include "examples.h"
 #include "expected.h"
 #include "menuroute.h"
+#include "programtest.h"
 #include "references/catalogue.h"
 #include "references/compose.h"
 
@@ -17,12 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
-class TestEveryKind : public QObject {
+class TestEveryKind : public ProgramTest {
     Q_OBJECT
-
-    VirtualDesktop desktop; // the launcher's display: a bare X server for the desktop builds
-    QProcess program;
-    QString frame;
 
     // The kind chosen from the menus, its fields typed in tab order, composed and copied:
     // the clipboard holds `reference`. Its "Salir" brings the cover page back.
@@ -40,36 +37,6 @@ class TestEveryKind : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        const QString failure = desktop.start();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    }
-
-    // Each kind starts at the cover page of a running program and leaves it there; one
-    // that failed leaves no program behind.
-    void init()
-    {
-        const QString failure = desktop.atCover(program, frame);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    }
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            VirtualDesktop::killLeftover(program);
-    }
-
-    void cleanupTestCase()
-    {
-        if (program.state() == QProcess::Running) {
-            desktop.focus(frame);
-            const QString failure = desktop.endBySalir(program);
-            QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        }
-        VirtualDesktop::killLeftover(program);
-        desktop.stop();
-    }
-
     void kind_data()
     {
         QTest::addColumn<QString>("window");
