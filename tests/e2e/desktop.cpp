@@ -74,6 +74,13 @@ QString VirtualDesktop::atCover(QProcess& program, QString& frame) const
 
 void VirtualDesktop::menu(const QList<menuroute::Key>& route) const
 {
+    if (driver().queuesKeys()) {
+        QStringList names;
+        for (const menuroute::Key& key : route)
+            names << key.name;
+        keys(names);
+        return;
+    }
     for (qsizetype i = 0; i < route.size(); ++i) {
         const QString before = driver().topWindows();
         keys({route[i].name});

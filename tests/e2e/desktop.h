@@ -25,8 +25,9 @@ public:
     // provides, then makes the launcher ready on it. Returns an error message, empty
     // when all is running.
     QString start(std::unique_ptr<DisplayServer> display);
-    // X on Xvfb, with the window manager of that command line if one is given.
-    QString start(const QStringList& windowManager = {}) { return start(std::make_unique<XDisplay>(windowManager)); }
+    // The display the launcher shows the program on (X on Xvfb for the desktop builds),
+    // with the window manager of that command line if one is given.
+    QString start(const QStringList& windowManager = {}) { return start(m_launcher.display(windowManager)); }
     // Wayland on a headless weston.
     QString startWayland() { return start(std::make_unique<WaylandDisplay>()); }
     void stop();

@@ -236,6 +236,11 @@ void XDisplay::stop()
     harness::finish(m_xvfb);
 }
 
+std::unique_ptr<DisplayServer> Launcher::display(const QStringList& windowManager) const
+{
+    return std::make_unique<XDisplay>(windowManager);
+}
+
 // ---- Wayland: weston, headless ---------------------------------------------------------
 
 QString WaylandDisplay::start(QProcessEnvironment& env)

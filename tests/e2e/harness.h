@@ -8,25 +8,30 @@
 //   Driver    each display's input and clipboard, as a user has them: keys (named as X
 //             names them: "alt+l", "Tab", "Return"), text typed, the clipboard read
 //             from another process, the top-level windows by title. XDriver: xdotool,
-//             xclip, xprop. A display reached through the accessibility bus alone
+//             xclip, xprop. BrowserDriver (tests/web/browserdisplay.h): WebDriver key
+//             actions, the browser's Clipboard API, the page's title as the active
+//             window's. A display reached through the accessibility bus alone
 //             (Wayland) has none.
-//   Launcher  how the program under test is started there: the program built for this
-//             machine (launch_native.cpp), citandro.exe under Wine (launch_wine.cpp).
+//   Launcher  how the program under test is started there, and the display it is shown
+//             on unless a test names another: the program built for this machine
+//             (launch_native.cpp) and citandro.exe under Wine (launch_wine.cpp), on X;
+//             the page in a browser (tests/web/launch_browser.cpp), on the browser
+//             (BrowserDisplay: the page served on localhost, the browser under WebDriver).
 //             A test program is linked with one launcher (tests/CMakeLists.txt,
-//             tests/windows/windows.cmake); the same test source runs with each.
+//             tests/windows/windows.cmake, tests/web/web.cmake); the same test source
+//             runs with each.
 //
 // VirtualDesktop (desktop.h) puts a display, its driver and the launcher together; the
 // tests say what display they need and use only those parts' interfaces, so no shared
 // method asks which platform it runs on.
 //
-// Adding a platform (the browser, say): a DisplayServer that brings up what the
-// program is shown in (a headless browser under WebDriver, its page served on localhost) and
-// returns its Driver (WebDriver key actions, the page's Clipboard API); a Launcher
-// (launch_<platform>.cpp, defining programLauncher()) that starts the program there;
-// a library of the harness with that launcher, and the tests built against it with the
-// label of the platform. Nothing in the shared parts changes. What a platform cannot
-// do (an empty argument vector, a window manager's minimize), its launcher or driver
-// says, and the test that needs it skips with that reason.
+// Adding a platform: a DisplayServer that brings up what the program is shown in and
+// returns its Driver; a Launcher (launch_<platform>.cpp, defining programLauncher())
+// that starts the program there and names that display; a library of the harness with
+// that launcher, and the tests built against it with the label of the platform.
+// Nothing in the shared parts changes. What a platform cannot do (an empty argument
+// vector, a window manager's minimize), its launcher or driver says, and the test that
+// needs it skips with that reason.
 //
 // Every wait is a deadline polled with waitUntil(); nothing waits for a fixed time.
 #pragma once
@@ -36,6 +41,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace harness {
 
@@ -92,6 +98,10 @@ public:
     // The windows shown at the top of the window tree, menus included, by id: a menu
     // coming on screen or leaving it changes them.
     virtual QString topWindows() const = 0;
+    // Whether keys pressed before the program took the ones before them still reach it
+    // in order, each where the one before left the focus (a browser queues the page's
+    // key events): then a route through the menus need not wait for each menu to show.
+    virtual bool queuesKeys() const { return false; }
 };
 
 class DisplayServer {
@@ -141,6 +151,9 @@ class Launcher {
 public:
     enum ArgumentVector { NameAndArguments, NoArgumentVector };
     virtual ~Launcher() = default;
+    // The display a test asks for when it names no other (an X server, with the window
+    // manager of that command line if one is given), as the program is shown there.
+    virtual std::unique_ptr<DisplayServer> display(const QStringList& windowManager) const;
     // The tools it needs, checked before the display starts.
     virtual QStringList tools() const { return {}; }
     // Once the display runs: makes ready what the program needs there, and adds to the

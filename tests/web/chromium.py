@@ -1,7 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Citandro developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's Chromium, headless, through its WebDriver (chromium-driver, python3-selenium):
-# for the browser tests (pagedriver.py) and the browser benchmark (bench/web_bench.py).
+# a browser engine of the tests (pagedriver.py --engine chromium) and of the browser
+# benchmark (bench/web_bench.py). Another engine is a module of its own beside this one,
+# with these four functions.
+import json
+
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
@@ -22,3 +26,28 @@ def start(profile, logs=False):
     if logs:
         options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def allow_clipboard(driver, origin):
+    """Lets the page at `origin` read and write the clipboard without asking."""
+    driver.execute_cdp_cmd("Browser.grantPermissions", {
+        "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+
+def requests(driver):
+    """The network events since the last call, in order: {"event": "sent", "id", "url"},
+    {"event": "answered", "id", "status"}, {"event": "failed", "id", "error"}."""
+    for entry in driver.get_log("performance"):
+        message = json.loads(entry["message"])["message"]
+        method, params = message["method"], message.get("params", {})
+        if method == "Network.requestWillBeSent":
+            yield {"event": "sent", "id": params["requestId"], "url": params["request"]["url"]}
+        elif method == "Network.responseReceived":
+            yield {"event": "answered", "id": params["requestId"], "status": params["response"]["status"]}
+        elif method == "Network.loadingFailed":
+            yield {"event": "failed", "id": params["requestId"], "error": params.get("errorText", "failed")}
+
+
+def console_warnings(driver):
+    """What the page wrote to its console as warnings or errors."""
+    return [e["message"] for e in driver.get_log("browser") if e["level"] in ("WARNING", "SEVERE")]
