@@ -25,12 +25,12 @@ void ProgramTest::cleanup()
 // The last program ends as a user ends it: Archivo > Salir, at once and quietly.
 void ProgramTest::cleanupTestCase()
 {
+    QString failure;
     if (program.state() == QProcess::Running) {
         desktop.focus(frame);
-        const QString failure = desktop.endBySalir(program);
-        VirtualDesktop::killLeftover(program);
-        desktop.stop();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        failure = desktop.endBySalir(program);
     }
+    VirtualDesktop::killLeftover(program);
     desktop.stop();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }

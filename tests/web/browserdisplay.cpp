@@ -140,7 +140,8 @@ QString BrowserDriver::screenshot(const QString& path) const
 
 QString BrowserDisplay::start(QProcessEnvironment& env)
 {
-    if (const QString missing = harness::missingTool({python, u"chromedriver"_s}); !missing.isEmpty())
+    // What the engine needs besides, its module says when the page's process starts it.
+    if (const QString missing = harness::missingTool({python}); !missing.isEmpty())
         return missing;
     { // a port nobody uses now
         QTcpServer probe;
