@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "examples.h"
 
+#include <QTest>
+
 using namespace Qt::StringLiterals;
 
 namespace examples {
@@ -197,6 +199,15 @@ QHash<QString, QString> valuesOf(const QString& input)
         values.insert(pair.left(eq), pair.mid(eq + 1));
     }
     return values;
+}
+
+void addRows(const QList<Example>& examples)
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    for (const Example& e : examples)
+        QTest::newRow(qPrintable(e.window)) << e.window << e.input << e.expected;
 }
 
 } // namespace examples

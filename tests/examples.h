@@ -30,4 +30,8 @@ QString unmarked(const QString& marked);
 // "txtAutor=Mena, B.|txtAño=2001" -> values by field name.
 QHash<QString, QString> valuesOf(const QString& input);
 
+// The rows of a data-driven test, one an example, named after its window, in the
+// columns "window", "input" and "expected".
+void addRows(const QList<Example>& examples);
+
 } // namespace examples

@@ -68,11 +68,7 @@ private Q_SLOTS:
 
     void example_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("reference");
-        for (const examples::Example& example : examples::kinds())
-            QTest::newRow(qPrintable(example.window)) << example.window << example.input << example.expected;
+        examples::addRows(examples::kinds());
     }
 
     // Typed with its example (accents included), each kind gives the example's reference
@@ -81,12 +77,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         QFETCH(QString, input);
-        QFETCH(QString, reference);
+        QFETCH(QString, expected);
         const QHash<QString, QString> values = examples::valuesOf(input);
         QStringList texts;
         for (const references::Field& f : references::findKind(window)->fields)
             texts << values.value(f.name);
-        composeIn(window, texts, reference);
+        composeIn(window, texts, expected);
     }
 };
 

@@ -126,11 +126,7 @@ private Q_SLOTS:
     // letters included), "Resultado" pressed: the result box holds the reference exactly.
     void everyKindComposes_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("expected");
-        for (const examples::Example& e : examples::kinds())
-            QTest::newRow(qPrintable(e.window)) << e.window << e.input << e.expected;
+        examples::addRows(examples::kinds());
     }
 
     void everyKindComposes()

@@ -182,11 +182,7 @@ private Q_SLOTS:
     // clipboard holds the plain text and the same characters as HTML with the italics.
     void composeAndCopy_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("expected");
-        for (const examples::Example& e : examples::kindsApa7())
-            QTest::newRow(qPrintable(e.window)) << e.window << e.input << e.expected;
+        examples::addRows(examples::kindsApa7());
     }
 
     void composeAndCopy()

@@ -40,11 +40,7 @@ private Q_SLOTS:
     // Every kind's example of the design, byte for byte, italics included.
     void examples_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("expected");
-        for (const examples::Example& e : examples::kindsApa7())
-            QTest::newRow(qPrintable(e.window)) << e.window << e.input << e.expected;
+        examples::addRows(examples::kindsApa7());
     }
 
     void examples()

@@ -35,12 +35,7 @@ private Q_SLOTS:
     // Each kind's example: made-up input and the reference it gives.
     void examples_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("expected");
-
-        for (const examples::Example& e : examples::kinds())
-            QTest::newRow(qPrintable(e.window)) << e.window << e.input << e.expected;
+        examples::addRows(examples::kinds());
 
         // Values go in exactly as typed.
         QTest::newRow("frmVarios, title with its own full stop")
