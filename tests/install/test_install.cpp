@@ -5,6 +5,7 @@
 // as the install_staged fixture left them; and the homepage, given or not. The outside
 // checkers (appstreamcli, lintian...) read the same files in tests of their own
 // (test_checkers.cpp).
+#include "expected.h"
 #include "install/staged.h"
 
 #include <QImage>
@@ -129,7 +130,7 @@ private Q_SLOTS:
         QTest::newRow("ID") << u"<id>%1</id>"_s.arg(appId) << true;
         QTest::newRow("metadata licence") << u"<metadata_license>CC0-1.0</metadata_license>"_s << true;
         QTest::newRow("project licence") << u"<project_license>GPL-3.0-or-later</project_license>"_s << true;
-        QTest::newRow("release") << u"<release version=\"1.1.28\" date=\"2026-12-13\"/>"_s << true;
+        QTest::newRow("release") << u"<release version=\"%1\" date=\"2026-12-13\"/>"_s.arg(expected::release) << true;
         QTest::newRow("launchable") << u"<launchable type=\"desktop-id\">%1.desktop</launchable>"_s.arg(appId) << true;
         QTest::newRow("binary") << u"<binary>citandro</binary>"_s << true;
         QTest::newRow("content rating") << u"<content_rating type=\"oars-1.1\"/>"_s << true;
@@ -160,7 +161,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::newRow("Source") << u"Source"_s << u"citandro"_s;
-        QTest::newRow("Version") << u"Version"_s << u"1.1.28"_s;
+        QTest::newRow("Version") << u"Version"_s << expected::release;
         QTest::newRow("Date") << u"Date"_s << u"Sun, 13 Dec 2026 00:00:00 +0000"_s;
     }
 
