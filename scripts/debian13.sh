@@ -38,101 +38,18 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 source scripts/common.sh
 
-suite=trixie
-# The Debian archive this machine's apt already uses (deb.debian.org if none is named).
-mirror=$(sed -n -E 's;^(URIs:[[:space:]]*|deb[[:space:]]+(\[[^]]*\][[:space:]]+)?)(https?://[^[:space:]]+/debian)/?([[:space:]].*)?$;\3;p' \
-  /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1 || true)
-mirror=${mirror:-http://deb.debian.org/debian}
-security=${mirror%/debian}/debian-security
-
-command -v debootstrap > /dev/null || scripts/install-deps.sh debootstrap > /dev/null
+source scripts/debian13-root.sh
 
 started=$SECONDS
 elapsed() { echo "$(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"; }
 step() { echo "== Debian 13: $* ($(elapsed) so far) =="; }
 
-# Runs a command in the root, as root, with a clean environment (but for the job
-# counts), in mount and process namespaces of its own: the kernel's file systems and the
-# throw-away layer are mounted there, and vanish with it, whatever way it ends.
-root="" # the root's folder
-layer="" # with a throw-away layer over it: the folder with upper/, work/ and root/
-in_root() { # command...
-  unshare --mount --pid --fork --kill-child -- bash -euc '
-    root=$1 layer=$2
-    shift 2
-    if [[ -n $layer ]]; then
-      mount -t overlay overlay -o "lowerdir=$root,upperdir=$layer/upper,workdir=$layer/work" "$layer/root"
-      root=$layer/root
-    fi
-    mount -t proc proc "$root/proc"
-    mount -t sysfs sysfs "$root/sys"
-    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
-    mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx" # the root'"'"'s own terminals
-    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-    exec chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
-      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
-      CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL" CTEST_PARALLEL_LEVEL="$CTEST_PARALLEL_LEVEL" "$@"' \
-    in_root "$root" "$layer" "$@"
-}
-
-# --- 1. The Debian 13 root, kept between runs ---------------------------------------------
-# How the root is made: change this line, the package list (install-deps.sh and the
-# names in common.sh) or the make-up of the sources below, and the root is made again.
-recipe="debootstrap --variant=minbase $suite $mirror; $security; install-deps.sh --tests; v2"
-key=$( (echo "$recipe"; cat scripts/install-deps.sh scripts/common.sh) | sha256sum | cut -c1-16)
-base=$citandro_cache/debian13-$key
-if [[ ! -f $base/done ]]; then
-  step "making the root in $base (debootstrap from $mirror)"
-  rm -rf --one-file-system "$citandro_cache"/debian13-*.partial
-  partial=$base.partial
-  mkdir -p "$partial"
-  t=$SECONDS
-  debootstrap --variant=minbase "$suite" "$partial/root" "$mirror" > "$partial/debootstrap.log" 2>&1 || {
-    tail -n 30 "$partial/debootstrap.log"
-    exit 1
-  }
-  echo "   debootstrap: $((SECONDS - t)) s"
-  cat > "$partial/root/etc/apt/sources.list.d/debian.sources" << SOURCES
-Types: deb
-URIs: $mirror
-Suites: $suite $suite-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb
-URIs: $security
-Suites: $suite-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-  rm -f "$partial/root/etc/apt/sources.list"
-  cp /etc/resolv.conf "$partial/root/etc/resolv.conf" 2> /dev/null || true
-  # Packages set up in the root start no services.
-  printf '#!/bin/sh\nexit 101\n' > "$partial/root/usr/sbin/policy-rc.d"
-  chmod 755 "$partial/root/usr/sbin/policy-rc.d"
-  mkdir -p "$partial/root"/{src,dev/pts,dev/shm,root/scripts}
-  t=$SECONDS
-  cp scripts/install-deps.sh scripts/common.sh "$partial/root/root/scripts/"
-  root=$partial/root
-  in_root bash -c 'apt-get update -qq && apt-get -y -qq upgrade > /dev/null &&
-    /root/scripts/install-deps.sh --tests > /root/install-deps.log 2>&1 || { tail -n 30 /root/install-deps.log; exit 1; }
-    apt-get clean'
-  rm -rf "$partial/root/root/scripts"
-  echo "   packages: $((SECONDS - t)) s"
-  touch "$partial/done"
-  rm -rf --one-file-system "$citandro_cache"/debian13-????????????????   # roots of older package lists
-  mv "$partial" "$base"
-else
-  step "the root is cached in $base"
-fi
+# --- 1. The Debian 13 root, kept between runs (scripts/debian13-root.sh) -------------------
+debian13_root
 
 # --- 2. A throw-away layer over it, with the sources -----------------------------------------
-root=$base/root
-layer=$(mktemp -d "$citandro_cache/debian13-run.XXXXXX")
-trap 'rm -rf --one-file-system "$layer"' EXIT
-trap 'exit 130' INT TERM HUP
-mkdir -p "$layer"/{upper/src,work,root}
+debian13_layer
+mkdir -p "$layer/upper/src"
 # The files git knows, committed or not: what a clean checkout holds, without the
 # build folders (and reuse lint sees the same files as in a checkout).
 git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' f; do
