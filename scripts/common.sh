@@ -16,6 +16,10 @@ liberation_version=1:2
 translations_package=qt6-translations-l10n
 # Qt's X11 platform plugin, which Qt's own packages only recommend.
 platform_plugins_package=qt6-qpa-plugins
+# What the browser build takes from Debian 13, in the root it is built in
+# (scripts/web.sh): the compiler, fontTools for the faces it carries, and brotli and
+# zopfli for the page's compressed copies.
+web_packages=(emscripten python3-fonttools brotli zopfli)
 
 # The name of the faces' package on this machine's release.
 liberation_here() {

@@ -4,8 +4,10 @@
 // (resources/web/index.html) gives the program's module the functions named here.
 #include "toolkit/page.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -35,18 +37,43 @@ protected:
         case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::ShortcutOverride:
             desktopModifiers(static_cast<QKeyEvent*>(event));
             break;
+        case QEvent::WindowTitleChange:
+            // A dialog may take its title after it took the keyboard.
+            if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->isWindow())
+                showTitle();
+            break;
+        case QEvent::Show:
+            if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->isWindow())
+                m_openedFromMenu = widget->windowType() == Qt::Popup ? nullptr : widget;
+            break;
         case QEvent::Hide:
-            // A desktop gives the keyboard back to the frame when the active dialog
-            // closes; Qt 6.4's WebAssembly platform leaves the hidden dialog the focus
-            // window, and the keys go nowhere.
+            // A desktop gives the keyboard to the window that is left on top when the
+            // active one hides: the frame when a dialog closes, the dialog a menu's entry
+            // opened when the menu closes. Qt's WebAssembly platform leaves the hidden
+            // window the focus window, and the keys go nowhere.
             if (auto* widget = qobject_cast<QWidget*>(object); widget && widget != m_frame && widget->isWindow()
-                && widget->windowHandle() && widget->windowHandle() == QGuiApplication::focusWindow())
-                QMetaObject::invokeMethod(m_frame, [frame = m_frame] { frame->activateWindow(); }, Qt::QueuedConnection);
+                && widget->windowHandle() && widget->windowHandle() == QGuiApplication::focusWindow()) {
+                QWidget* next = widget->windowType() == Qt::Popup && m_openedFromMenu && m_openedFromMenu->isVisible()
+                                    ? m_openedFromMenu.data()
+                                    : m_frame;
+                QMetaObject::invokeMethod(next, [next] { next->activateWindow(); }, Qt::QueuedConnection);
+            }
             break;
         default:
             break;
         }
         return false;
+    }
+
+public:
+    // The page's title is the active window's, as a desktop's task bar shows it: the
+    // frame's (with its maximized child's caption), or a help dialog's over it.
+    void showTitle() const
+    {
+        // The widget's title: the window Qt 6.8 activates may not have taken it yet.
+        const QWidget* active = QApplication::activeWindow();
+        const QString title = active && active != m_frame ? active->windowTitle() : m_frame->windowTitle();
+        callPage("citandroTitle", emscripten::val(title.toStdString()));
     }
 
 private:
@@ -76,29 +103,23 @@ private:
     }
 
     QWidget* m_frame;
+    QPointer<QWidget> m_openedFromMenu; // a window shown since the last menu opened
 };
 
 } // namespace
 
 void showFrame(QWidget* frame)
 {
-    qApp->installEventFilter(new PageWindows(frame));
+    auto* windows = new PageWindows(frame);
+    qApp->installEventFilter(windows);
     // A window with no icon of its own (the help dialogs) takes the program's in its
     // title bar, which the page draws itself: not the style's Qt logo.
     QGuiApplication::setWindowIcon(frame->windowIcon());
-    // The page's title is the active window's, as a desktop's task bar shows it: the
-    // frame's (with its maximized child's caption), or a help dialog's over it.
-    const auto showTitle = [frame] {
-        const QWindow* active = QGuiApplication::focusWindow();
-        const QString title = active && active != frame->windowHandle() ? active->title() : frame->windowTitle();
-        callPage("citandroTitle", emscripten::val(title.toStdString()));
-    };
-    QObject::connect(frame, &QWidget::windowTitleChanged, frame, showTitle);
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, frame, showTitle);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, windows, &PageWindows::showTitle);
     // Full screen on the page's one screen: no frame of Qt's own around it, and Qt
     // resizes it with the page.
     frame->showFullScreen();
-    showTitle();
+    windows->showTitle();
 }
 
 void programEnded() { callPage("citandroEnded"); }
