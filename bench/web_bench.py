@@ -4,12 +4,12 @@
 # Citandro's page against a bare Qt frame's page, built for WebAssembly the same way
 # (scripts/web.sh --bench runs it):
 #   - the bytes a browser downloads on a first visit (every file of the folder: the
-#     service worker keeps them all), raw and as a server compressing with gzip sends them;
+#     service worker keeps them all), raw and as served: the brotli copies, or the gzip
+#     copies alone (tests/web/serve.py serves them as a static host does);
 #   - the time from navigation to the frame and its cover drawn, in headless Chromium,
 #     each visit a first one (a fresh profile), the two pages alternating.
 # Prints figures and their ratios; passes or fails nothing.
 #   web_bench.py BARE_PAGE_DIR CITANDRO_PAGE_DIR [RUNS]
-import gzip
 import os
 import statistics
 import subprocess
@@ -17,7 +17,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+tests_web = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web")
+sys.path.insert(0, tests_web)
 import chromium  # noqa: E402  the tests' way of starting Chromium
 
 bare_dir, citandro_dir = sys.argv[1], sys.argv[2]
@@ -25,19 +26,23 @@ runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
 
 
 def sizes(folder):
-    raw = packed = 0
+    """Every file of the page, raw, as its brotli copy and as its gzip copy (the file
+    itself where it has none: the pictures)."""
+    raw = brotli = gzip = 0
     for name in sorted(os.listdir(folder)):
-        with open(os.path.join(folder, name), "rb") as f:
-            data = f.read()
-        raw += len(data)
-        packed += len(gzip.compress(data, 9))
-    return raw, packed
+        if name.endswith((".br", ".gz")):
+            continue
+        path = os.path.join(folder, name)
+        size = os.path.getsize(path)
+        raw += size
+        brotli += os.path.getsize(path + ".br") if os.path.exists(path + ".br") else size
+        gzip += os.path.getsize(path + ".gz") if os.path.exists(path + ".gz") else size
+    return raw, brotli, gzip
 
 
 def serve(folder, port):
-    server = subprocess.Popen(["/usr/bin/python3", "-m", "http.server", "--bind", "127.0.0.1",
-                               "--directory", folder, str(port)],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server = subprocess.Popen(["/usr/bin/python3", os.path.join(tests_web, "serve.py"),
+                               "--directory", folder, "--port", str(port)])
     time.sleep(1)
     return server
 
@@ -59,12 +64,14 @@ def drawn_ms(url):
             driver.quit()
 
 
-bare_raw, bare_gzip = sizes(bare_dir)
-citandro_raw, citandro_gzip = sizes(citandro_dir)
+bare = sizes(bare_dir)
+citandro = sizes(citandro_dir)
 print("Bytes downloaded on a first visit (every file of the page's folder):")
-print(f"  bare Qt frame  {bare_raw:>10,} raw  {bare_gzip:>10,} gzip -9")
-print(f"  Citandro       {citandro_raw:>10,} raw  {citandro_gzip:>10,} gzip -9")
-print(f"  ratio          {citandro_raw / bare_raw:>10.3f} raw  {citandro_gzip / bare_gzip:>10.3f} gzip")
+print(f"  {'':14} {'raw':>10}  {'brotli':>10}  {'gzip':>10}")
+print(f"  bare Qt frame  {bare[0]:>10,}  {bare[1]:>10,}  {bare[2]:>10,}")
+print(f"  Citandro       {citandro[0]:>10,}  {citandro[1]:>10,}  {citandro[2]:>10,}")
+print(f"  in MiB         {citandro[0] / 2**20:>10.2f}  {citandro[1] / 2**20:>10.2f}  {citandro[2] / 2**20:>10.2f}")
+print(f"  ratio          {citandro[0] / bare[0]:>10.3f}  {citandro[1] / bare[1]:>10.3f}  {citandro[2] / bare[2]:>10.3f}")
 for name in ("citandro.wasm", "citandro.js"):
     b, c = (os.path.getsize(os.path.join(d, name)) for d in (bare_dir, citandro_dir))
     print(f"    {name:<14} bare {b:>10,}  Citandro {c:>10,}  ratio {c / b:.3f}")

@@ -3,6 +3,7 @@
 #include "browserdisplay.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QRegularExpression>
@@ -122,6 +123,21 @@ QJsonArray BrowserDriver::requests() const
     return command(QJsonObject{{u"do"_s, u"requests"_s}}).toArray();
 }
 
+bool BrowserDriver::webGL() const
+{
+    return command(QJsonObject{{u"do"_s, u"webgl"_s}}).toBool();
+}
+
+bool BrowserDriver::turnOnScreenReader() const
+{
+    return command(QJsonObject{{u"do"_s, u"screenreader"_s}}).toBool();
+}
+
+QJsonValue BrowserDriver::accessible() const
+{
+    return command(QJsonObject{{u"do"_s, u"accessible"_s}});
+}
+
 QString BrowserDriver::open() const
 {
     QString error;
@@ -152,6 +168,7 @@ QString BrowserDisplay::start(QProcessEnvironment& env)
     m_url = u"http://localhost:%1/"_s.arg(m_port);
     const QString runtime = env.value(u"XDG_RUNTIME_DIR"_s);
     m_driver.m_socket = runtime + u"/page.socket"_s;
+    m_log = runtime + u"/served.log"_s;
     env.insert(u"CITANDRO_PAGE_URL"_s, m_url);
     env.insert(u"CITANDRO_PAGE_PROFILE"_s, runtime + u"/browser-profile"_s);
     env.insert(u"CITANDRO_PAGE_SOCKET"_s, m_driver.m_socket);
@@ -160,11 +177,10 @@ QString BrowserDisplay::start(QProcessEnvironment& env)
 
 QString BrowserDisplay::serve()
 {
-    // Its log of requests is not kept: the page's process reads the browser's own.
     m_server.setStandardOutputFile(QProcess::nullDevice());
     m_server.setStandardErrorFile(QProcess::nullDevice());
-    m_server.start(python, {u"-m"_s, u"http.server"_s, u"--bind"_s, u"127.0.0.1"_s, u"--directory"_s, m_folder,
-                            QString::number(m_port)});
+    m_server.start(python, {QStringLiteral(SERVE_SCRIPT), u"--directory"_s, m_folder, u"--port"_s,
+                            QString::number(m_port), u"--log"_s, m_log});
     if (!m_server.waitForStarted(10000))
         return u"the web server did not start"_s;
     // Serving once it takes a connection.
@@ -183,15 +199,36 @@ void BrowserDisplay::stopServing()
     harness::finish(m_server);
 }
 
+QList<BrowserDisplay::Answer> BrowserDisplay::served() const
+{
+    QList<Answer> answers;
+    QFile log(m_log);
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return answers;
+    while (!log.atEnd()) {
+        const QStringList fields = QString::fromUtf8(log.readLine()).trimmed().split(u' ');
+        if (fields.size() == 4)
+            answers.append({fields[0], fields[1].toInt(), fields[2], fields[3].toLongLong()});
+    }
+    return answers;
+}
+
+QString BrowserDisplay::engine()
+{
+    return qEnvironmentVariable("CITANDRO_BROWSER", u"chromium"_s);
+}
+
 void BrowserDisplay::startPage(QProcess& process, Ending ending)
 {
     const QProcessEnvironment env = process.processEnvironment();
     QStringList arguments{QStringLiteral(PAGEDRIVER_SCRIPT),
-                          u"--engine"_s, QStringLiteral(CITANDRO_BROWSER),
+                          u"--engine"_s, engine(),
                           u"--url"_s, env.value(u"CITANDRO_PAGE_URL"_s),
                           u"--profile"_s, env.value(u"CITANDRO_PAGE_PROFILE"_s),
                           u"--socket"_s, env.value(u"CITANDRO_PAGE_SOCKET"_s)};
-    if (ending == Stays)
+    if (ending != WithTheProgram)
         arguments << u"--stay"_s;
+    if (ending == StaysWithoutWebGL)
+        arguments << u"--no-webgl"_s;
     process.start(python, arguments);
 }

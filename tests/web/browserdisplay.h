@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser as the end-to-end harness's display (harness.h): the page's folder served
-// on localhost by a static web server of the test's own (python3's http.server), and a
+// on localhost by a static web server of the test's own (serve.py: the precompressed
+// copies, as a host that serves them does), and a
 // headless browser on it, driven through its WebDriver by pagedriver.py as a person
 // would: key events into the page, the clipboard read through the browser's own
 // Clipboard API. The browser belongs to the program under test: launch_browser.cpp
 // starts pagedriver.py as the program, and it ends when the page's program ends. The
-// engine is pagedriver.py's module of that name (chromium.py).
+// engine is pagedriver.py's module of that name (chromium.py, firefox.py, webkit.py), as
+// CITANDRO_BROWSER names it.
 //
 // The page is one window, the browser's: its title is the active window's, the frame's
 // or a dialog's drawn over it. The driver maps Driver's windows onto it: the frame's id
@@ -48,6 +50,11 @@ public:
     QStringList shown() const; // which parts of the page show: "citandro", "cargando", "terminado"...
     bool controlled() const;   // a service worker serves the page
     QJsonArray requests() const; // every request made so far: url, status, failed
+    bool webGL() const;          // the browser gives the page WebGL
+    bool turnOnScreenReader() const; // presses Qt's switch for screen readers; false if none
+    // The browser's accessibility tree of the page, [{"role", "name"}], or null where the
+    // engine does not give it.
+    QJsonValue accessible() const;
     QString open() const;      // loads the page again; an error message or empty
     QString screenshot(const QString& path) const;
 
@@ -72,15 +79,28 @@ public:
     QString url() const { return m_url; }
     QString serve();    // the web server, again on the same port; an error message or empty
     void stopServing(); // the web server only: the network is gone for the page
+    // What the web server answered so far, in order.
+    struct Answer {
+        QString path;
+        int status;
+        QString encoding; // "br", "gzip" or "identity"
+        qint64 bytes;     // the body as sent
+    };
+    QList<Answer> served() const;
 
     // Starts the page's process in the browser of the environment's display: it opens the
-    // page, and ends with the page's program, or with the browser (Stays).
-    enum Ending { WithTheProgram, Stays };
+    // page, and ends with the page's program, or with the browser (Stays: in a browser
+    // with no WebGL, StaysWithoutWebGL).
+    enum Ending { WithTheProgram, Stays, StaysWithoutWebGL };
     static void startPage(QProcess& process, Ending ending = WithTheProgram);
+    // The browser engine the page opens in: CITANDRO_BROWSER (each test's, as
+    // tests/web/web.cmake registers it once per engine), or chromium.
+    static QString engine();
 
 private:
     QString m_folder;
     QString m_url;
+    QString m_log; // the web server's answers
     int m_port = 0;
     QProcess m_server;
     BrowserDriver m_driver;

@@ -3,21 +3,23 @@
 # Debian's Chromium, headless, through its WebDriver (chromium-driver, python3-selenium):
 # a browser engine of the tests (pagedriver.py --engine chromium) and of the browser
 # benchmark (bench/web_bench.py). Another engine is a module of its own beside this one,
-# with these four functions.
+# with these five functions.
 import json
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 
-def start(profile, logs=False):
+def start(profile, logs=False, webgl=True):
     """A new headless Chromium on the profile folder `profile`; with `logs`, it keeps
-    its network events (the performance log) and the page's console for reading."""
+    its network events (the performance log) and the page's console for reading; without
+    `webgl`, it gives pages no WebGL, as a browser where it is blocked or missing."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
+    if not webgl:
+        options.add_argument("--disable-webgl")
+        options.add_argument("--disable-3d-apis")
     for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
-                     # Qt draws through WebGL, which headless Chromium gives only in software.
-                     "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
                      "--window-size=1024,768", "--lang=es", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--disable-default-apps", "--disable-extensions",
@@ -51,3 +53,11 @@ def requests(driver):
 def console_warnings(driver):
     """What the page wrote to its console as warnings or errors."""
     return [e["message"] for e in driver.get_log("browser") if e["level"] in ("WARNING", "SEVERE")]
+
+
+def accessibility_tree(driver):
+    """What a screen reader is given of the page: each node of Chromium's accessibility
+    tree that is not ignored, as {"role", "name"}."""
+    nodes = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    return [{"role": n.get("role", {}).get("value", ""), "name": n.get("name", {}).get("value", "")}
+            for n in nodes if not n.get("ignored")]

@@ -7,7 +7,7 @@
 # tests this process is the program under test (tests/web/launch_browser.cpp): once the
 # page says that the program ended (Archivo > Salir), it writes what the page's console
 # warned of on its standard error and ends with status 0. With --stay it keeps the
-# browser open on the ended page.
+# browser open on the ended page; with --no-webgl the browser has no WebGL.
 #
 # It takes commands on a Unix socket, one connection a command: a line of JSON, answered
 # by one line {"ok": true, "value": ...} or {"ok": false, "error": "..."}.
@@ -20,6 +20,10 @@
 #   {"do": "shown"}                     which of the page's parts shows (citandro, cargando, terminado...)
 #   {"do": "controlled"}                whether a service worker serves the page
 #   {"do": "requests"}                  every request the page made: url, status, failure
+#   {"do": "webgl"}                     whether the browser gives the page WebGL
+#   {"do": "screenreader"}              presses Qt's switch for screen readers, as a screen reader's user does
+#   {"do": "accessible"}                the browser's accessibility tree of the page: [{"role", "name"}]
+#                                       (null where the engine does not give it)
 #   {"do": "screenshot", "path": "x.png"}
 import argparse
 import importlib
@@ -40,6 +44,7 @@ parser.add_argument("--url", required=True)
 parser.add_argument("--profile", required=True)
 parser.add_argument("--socket", required=True)
 parser.add_argument("--stay", action="store_true")
+parser.add_argument("--no-webgl", action="store_true")
 arguments = parser.parse_args()
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -53,6 +58,13 @@ MODIFIERS = {"alt": Keys.ALT, "ctrl": Keys.CONTROL, "shift": Keys.SHIFT}
 
 SHOWN = """return ["cargando", "sinwasm", "error", "terminado", "citandro"]
     .filter((id) => document.getElementById(id) && !document.getElementById(id).hidden);"""
+WEBGL = """const canvas = document.createElement("canvas");
+    return !!(canvas.getContext("webgl") || canvas.getContext("webgl2"));"""
+# Qt's hidden button that turns on its mirror of the widgets for screen readers.
+SCREEN_READER = """const host = document.getElementById("qt-shadow-container");
+    const button = host && host.shadowRoot.querySelector("button.hidden-visually-read-by-screen-reader");
+    if (button) button.click();
+    return !!button;"""
 # The clipboard through the browser's Clipboard API: the text, or one format's item.
 CLIPBOARD = """const format = arguments[0], done = arguments[arguments.length - 1];
     if (!format)
@@ -97,7 +109,7 @@ def click(driver, x, y):
 
 class Page:
     def __init__(self):
-        self.driver = engine.start(arguments.profile, logs=True)
+        self.driver = engine.start(arguments.profile, logs=True, webgl=not arguments.no_webgl)
         self.driver.set_script_timeout(30)
         engine.allow_clipboard(self.driver, "/".join(arguments.url.split("/")[:3]))
         self.requests = {}
@@ -143,6 +155,12 @@ class Page:
         if what == "requests":
             self.collect()
             return list(self.requests.values())
+        if what == "webgl":
+            return driver.execute_script(WEBGL)
+        if what == "screenreader":
+            return driver.execute_script(SCREEN_READER)
+        if what == "accessible":
+            return engine.accessibility_tree(driver)
         if what == "screenshot":
             driver.save_screenshot(command["path"])
             return command["path"]

@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Citandro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What only the page has (scripts/web.sh builds it), in a headless browser: the notice
-// that the program ended, with its button to open it again; a second visit with no
-// network, served by the service worker; not one request to another origin, nor one
-// that failed. The program itself is tested in the page by the end-to-end tests
-// (tests/e2e, built against launch_browser.cpp: tests/web/web.cmake).
+// What only the page has (scripts/web.sh builds it), in a headless browser: what a first
+// visit downloads, as served; the notice that the program ended, with its button to open
+// it again; a second visit with no network, served by the service worker; not one request
+// to another origin, nor one that failed; the fields as the browser's accessibility tree
+// gives them to a screen reader; the page in a browser with no WebGL. The program itself
+// is tested in the page by the end-to-end tests (tests/e2e, built against
+// launch_browser.cpp: tests/web/web.cmake).
 #include "browserdisplay.h"
 #include "desktop.h"
 #include "expected.h"
 #include "menuroute.h"
+#include "references/catalogue.h"
+#include "references/spoken.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,8 +24,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Loading and starting a 10 MB program in software WebGL on a busy machine.
+// Loading and starting a 10 MB program on a busy machine.
 constexpr int startTimeout = 180000;
+
+// What a first visit downloads, as served, with brotli and with gzip alone: the goal, and
+// the most it may grow to until the goal is reached (docs/performance.md says where the
+// bytes go).
+constexpr qint64 mib = 1024 * 1024;
+constexpr qint64 goalWithBrotli = 3 * mib;
+constexpr qint64 goalWithGzip = 4 * mib;
+constexpr qint64 mostWithBrotli = 3 * mib + mib / 2;
+constexpr qint64 mostWithGzip = 4 * mib + mib / 2;
 
 } // namespace
 
@@ -37,10 +50,10 @@ class TestWebPage : public QObject {
     // Each test function opens the page in a browser of its own, on the profile that the
     // ones before used (a visit finds what the service worker kept), and waits for the
     // program's cover page.
-    void open()
+    void open(BrowserDisplay::Ending browserKind = BrowserDisplay::Stays)
     {
         page.setProcessEnvironment(desktop.environment());
-        BrowserDisplay::startPage(page, BrowserDisplay::Stays);
+        BrowserDisplay::startPage(page, browserKind);
         QVERIFY2(page.waitForStarted(), "the browser did not start");
         QTRY_COMPARE_WITH_TIMEOUT(driver().shown(), QStringList{u"citandro"_s}, startTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(driver().title(), expected::cover, startTimeout);
@@ -75,9 +88,46 @@ private Q_SLOTS:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
-    void init() { open(); }
+    void init()
+    {
+        if (qstrcmp(QTest::currentTestFunction(), "withoutWebGL") != 0)
+            open();
+    }
     void cleanup() { harness::finish(page); }
     void cleanupTestCase() { desktop.stop(); }
+
+    // The first visit: the page's files, each once, the program's code and script as the
+    // brotli copies; the goal is 3 MiB in all, and 4 MiB with gzip alone (the .gz copies
+    // of the same files). The service worker takes what it keeps from the browser's
+    // cache, not from the network again.
+    void firstVisit()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(driver().controlled(), 60000);
+        qint64 brotli = 0, gzip = 0;
+        QSet<QString> downloaded;
+        for (const BrowserDisplay::Answer& answer : browser->served()) {
+            QVERIFY2(answer.status == 200 || answer.status == 304,
+                     qPrintable(answer.path + u": "_s + QString::number(answer.status)));
+            if (answer.status != 200)
+                continue;
+            QVERIFY2(!downloaded.contains(answer.path), qPrintable(u"downloaded twice: "_s + answer.path));
+            downloaded.insert(answer.path);
+            brotli += answer.bytes;
+            const QString file = QStringLiteral(CITANDRO_WEB_PAGE) + (answer.path == u"/"_s ? u"/index.html"_s : answer.path);
+            gzip += QFileInfo::exists(file + u".gz"_s) ? QFileInfo(file + u".gz"_s).size() : answer.bytes;
+            if (answer.path.endsWith(u".wasm"_s) || answer.path.endsWith(u".js"_s))
+                QCOMPARE(answer.encoding, u"br"_s);
+        }
+        QVERIFY(downloaded.contains(u"/citandro.wasm"_s));
+        qInfo("A first visit downloads %lld bytes with brotli (%.2f MiB), %lld with gzip alone (%.2f MiB)", brotli,
+              double(brotli) / mib, gzip, double(gzip) / mib);
+        QVERIFY2(brotli <= mostWithBrotli, qPrintable(QString::number(brotli)));
+        QVERIFY2(gzip <= mostWithGzip, qPrintable(QString::number(gzip)));
+        QEXPECT_FAIL("", "Qt's code and its style's pictures: 3.49 MiB with brotli yet", Continue);
+        QVERIFY2(brotli <= goalWithBrotli, qPrintable(QString::number(brotli)));
+        QEXPECT_FAIL("", "4.48 MiB with gzip yet", Continue);
+        QVERIFY2(gzip <= goalWithGzip, qPrintable(QString::number(gzip)));
+    }
 
     // Salir: the program ends and the page says so, its button to open it again focused;
     // Enter opens it again.
@@ -114,6 +164,53 @@ private Q_SLOTS:
         driver().keys(menuroute::keys(u"mnuTipica"_s));
         QTRY_VERIFY_WITH_TIMEOUT(driver().title() != expected::cover, 20000);
         ownOriginAndAnswered();
+    }
+
+    // What a screen reader is given in the page once its user turns Qt's mirror on: every
+    // field of Entrada típica a text box named as on the desktop, its result box, its
+    // buttons, the menu it came from.
+    void accessible()
+    {
+        QVERIFY(driver().turnOnScreenReader());
+        driver().keys(menuroute::keys(u"mnuTipica"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(driver().title() != expected::cover, 20000);
+        const references::Kind* kind = references::findKind(u"frmTipica"_s);
+        QVERIFY(kind);
+        QJsonValue tree;
+        const auto has = [&tree](const QString& role, const QString& name) {
+            for (const QJsonValue& node : tree.toArray())
+                if (node[u"role"_s].toString() == role && node[u"name"_s].toString() == name)
+                    return true;
+            return false;
+        };
+        const QString lastField = references::spokenName(*kind, kind->fields.size() - 1);
+        // The mirror grows as the window's widgets show.
+        QTRY_VERIFY_WITH_TIMEOUT((tree = driver().accessible(), tree.isNull() || has(u"textbox"_s, lastField)), 20000);
+        if (tree.isNull())
+            QSKIP("This browser engine gives no accessibility tree to its WebDriver");
+        for (qsizetype i = 0; i < kind->fields.size(); ++i)
+            QVERIFY2(has(u"textbox"_s, references::spokenName(*kind, i)), qPrintable(references::spokenName(*kind, i)));
+        QVERIFY(has(u"textbox"_s, u"Resultado"_s));
+        // The buttons as the desktop names them ("Resultado ->" said as "Resultado").
+        for (const QString& name : {u"Resultado"_s, u"Borrar"_s, u"Copiar resutlado al portapapeles"_s, u"Salir"_s})
+            QVERIFY2(has(u"button"_s, name), qPrintable(name));
+        // The menu the window was opened from, as the keyboard reached it.
+        QVERIFY(has(u"menuitem"_s, u"Libros"_s));
+        // A label is read as text, not as a text box of its own.
+        QVERIFY(has(u"StaticText"_s, kind->fields.first().label));
+    }
+
+    // Where the browser gives no WebGL (blocked, an old graphics card, a virtual machine),
+    // the page opens all the same, and the program answers.
+    void withoutWebGL()
+    {
+        open(BrowserDisplay::StaysWithoutWebGL);
+        QVERIFY(!driver().webGL());
+        driver().keys(menuroute::keys(u"mnuTipica"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(driver().title() != expected::cover, 20000);
+        driver().keys(menuroute::keys(expected::about.entry, menuroute::SharedMenuKey::FromNeighbour));
+        QTRY_COMPARE_WITH_TIMEOUT(driver().title(), expected::aboutTitle, 20000);
+        QCOMPARE(driver().shown(), QStringList{u"citandro"_s});
     }
 
     // Not a check: the page with an entry window and a dialog over it, to look at.
