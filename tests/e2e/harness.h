@@ -177,6 +177,9 @@ public:
     virtual QString noEmptyArgumentVector() const { return {}; }
     // Why a window manager's minimizing of a dialog does not reach the program; empty if it does.
     virtual QString noMinimizedDialog() const { return {}; }
+    // Why the HTML the program copies is not on the clipboard as the program wrote it
+    // (rewritten on the way by what holds the clipboard); empty if it is.
+    virtual QString copiedHtmlRewritten() const { return {}; }
 };
 
 // The launcher this test program is built with (launch_native.cpp, launch_wine.cpp...).

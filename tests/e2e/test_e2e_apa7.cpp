@@ -149,11 +149,16 @@ private Q_SLOTS:
         desktop.fillComposeAndCopy(texts);
         const QString plain = examples::unmarked(example.expected);
         QTRY_COMPARE_WITH_TIMEOUT(desktop.clipboard(), plain, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(markedItalics(desktop.clipboard(u"text/html"_s)), example.expected, 10000);
-        // Pasted into a word processor, the italics are where the norm puts them.
-        QCOMPARE(pastedIntoWriter(desktop.clipboard(u"text/html"_s)), example.expected);
+        const QString rewritten = desktop.launcher().copiedHtmlRewritten();
+        if (rewritten.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(markedItalics(desktop.clipboard(u"text/html"_s)), example.expected, 10000);
+            // Pasted into a word processor, the italics are where the norm puts them.
+            QCOMPARE(pastedIntoWriter(desktop.clipboard(u"text/html"_s)), example.expected);
+        }
         closeKind();
         chooseNorm(Norm::Apa5);
+        if (!rewritten.isEmpty())
+            QSKIP(qPrintable(rewritten));
     }
 
     // Typed in the 5th edition, switched to the 7th and back: every text kept, the city

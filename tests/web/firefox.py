@@ -8,8 +8,10 @@
 # included (they hand their actions to driver.execute, as BiDi's input.performActions
 # takes them).
 import base64
+import ctypes
 import json
 import os
+import signal
 import subprocess
 import time
 
@@ -39,6 +41,7 @@ PREFERENCES = {
     "network.proxy.no_proxies_on": "localhost, 127.0.0.1",
     "network.proxy.allow_hijacking_localhost": False,
     "network.dns.disablePrefetch": True,
+    "network.trr.mode": 5,  # no DNS over HTTPS
     "network.http.speculative-parallel-limit": 0,
     "network.captive-portal-service.enabled": False,
     "network.connectivity-service.enabled": False,
@@ -171,9 +174,15 @@ class Driver:
             self.log.close()
 
 
+def die_with_parent():
+    """In the browser's process before it runs: it ends with pagedriver.py, however that
+    ends (PR_SET_PDEATHSIG), not left running on the profile."""
+    ctypes.CDLL(None).prctl(1, signal.SIGKILL)
+
+
 def end(process):
     try:
-        process.wait(15)
+        process.wait(10)
     except subprocess.TimeoutExpired:
         process.terminate()
         try:
@@ -233,7 +242,8 @@ def start(profile, logs=False, webgl=True):
     env = dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1")
     process = subprocess.Popen([FIREFOX, "--headless", "--no-remote", "--profile", profile,
                                 "--remote-debugging-port", "0", "about:blank"],
-                               stdin=subprocess.DEVNULL, stdout=log, stderr=log, env=env)
+                               stdin=subprocess.DEVNULL, stdout=log, stderr=log, env=env,
+                               preexec_fn=die_with_parent)
     deadline = time.monotonic() + 60
     port = None
     while port is None:

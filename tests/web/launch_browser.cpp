@@ -33,6 +33,16 @@ public:
     {
         return u"In the page the dialogs are drawn over the frame: there is nothing to minimize them with"_s;
     }
+    // WebKit writes the page's HTML to the clipboard as it serializes a selection for
+    // pasting elsewhere, whitespace that might collapse made safe: a space that begins or
+    // ends a run of text, as the ones beside the italics do, becomes a no-break space.
+    QString copiedHtmlRewritten() const override
+    {
+        if (BrowserDisplay::engine() == u"webkit"_s)
+            return u"WebKit rewrites the copied HTML on the clipboard: the space beside each italic run "
+                   "becomes a no-break space (<span class=\"Apple-converted-space\">)"_s;
+        return {};
+    }
 };
 
 } // namespace

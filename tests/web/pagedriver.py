@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Citandro developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Citandro's page in a browser, for the tests: opens the page in a new headless browser
-# (the engine named on the command line: a module of this folder, chromium.py) through
-# its WebDriver, and runs as long as the program in the page runs. For the end-to-end
+# (the engine named on the command line: a module of this folder, chromium.py,
+# firefox.py or webkit.py) through its WebDriver, and runs as long as the program in the page runs. For the end-to-end
 # tests this process is the program under test (tests/web/launch_browser.cpp): once the
 # page says that the program ended (Archivo > Salir), it writes what the page's console
 # warned of on its standard error and ends with status 0. With --stay it keeps the

@@ -102,6 +102,8 @@ private Q_SLOTS:
     // cache, not from the network again.
     void firstVisit()
     {
+        // WebKitGTK asks for brotli only over HTTPS; the tests serve plain HTTP.
+        const bool brotliAsked = BrowserDisplay::engine() != u"webkit"_s;
         QTRY_VERIFY_WITH_TIMEOUT(driver().controlled(), 60000);
         qint64 brotli = 0, gzip = 0;
         QSet<QString> downloaded;
@@ -116,17 +118,19 @@ private Q_SLOTS:
             const QString file = QStringLiteral(CITANDRO_WEB_PAGE) + (answer.path == u"/"_s ? u"/index.html"_s : answer.path);
             gzip += QFileInfo::exists(file + u".gz"_s) ? QFileInfo(file + u".gz"_s).size() : answer.bytes;
             if (answer.path.endsWith(u".wasm"_s) || answer.path.endsWith(u".js"_s))
-                QCOMPARE(answer.encoding, u"br"_s);
+                QCOMPARE(answer.encoding, brotliAsked ? u"br"_s : u"gzip"_s);
         }
         QVERIFY(downloaded.contains(u"/citandro.wasm"_s));
         qInfo("A first visit downloads %lld bytes with brotli (%.2f MiB), %lld with gzip alone (%.2f MiB)", brotli,
               double(brotli) / mib, gzip, double(gzip) / mib);
-        QVERIFY2(brotli <= mostWithBrotli, qPrintable(QString::number(brotli)));
         QVERIFY2(gzip <= mostWithGzip, qPrintable(QString::number(gzip)));
-        QEXPECT_FAIL("", "Qt's code and its style's pictures: 3.49 MiB with brotli yet", Continue);
-        QVERIFY2(brotli <= goalWithBrotli, qPrintable(QString::number(brotli)));
         QEXPECT_FAIL("", "4.48 MiB with gzip yet", Continue);
         QVERIFY2(gzip <= goalWithGzip, qPrintable(QString::number(gzip)));
+        if (!brotliAsked)
+            QSKIP("WebKitGTK asks for brotli over HTTPS only, and the tests serve plain HTTP");
+        QVERIFY2(brotli <= mostWithBrotli, qPrintable(QString::number(brotli)));
+        QEXPECT_FAIL("", "Qt's code and its style's pictures: 3.49 MiB with brotli yet", Continue);
+        QVERIFY2(brotli <= goalWithBrotli, qPrintable(QString::number(brotli)));
     }
 
     // Salir: the program ends and the page says so, its button to open it again focused;

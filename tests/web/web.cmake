@@ -8,7 +8,7 @@
 # pagedriver.py, tests/web/<engine>.py), as <program>_<engine>, the engine given to it in
 # CITANDRO_BROWSER. Labelled "web"; `scripts/web.sh --test` configures a build with the
 # folder and runs them.
-set(CITANDRO_BROWSERS chromium CACHE STRING
+set(CITANDRO_BROWSERS chromium firefox webkit CACHE STRING
   "The browser engines the page's tests run in (tests/web/<engine>.py), a list")
 # What each engine needs of this machine, and the packages that bring it. pagedriver.py
 # runs in Debian's own Python, with its WebDriver client.

@@ -11,9 +11,11 @@
 # page's console written nowhere. This one keeps the profile folder, writes the console
 # on its output as WebKit does (which WebKitWebDriver's log file takes) and each request
 # the page makes, with its answer or failure, to a file of the profile.
+import ctypes
 import json
 import os
 import re
+import signal
 import subprocess
 import sys
 
@@ -21,12 +23,18 @@ import sys
 BROWSER_NAME = "citandro-webkit"
 
 
+def die_with_parent():
+    """In a process of the browser's before it runs: it ends with the process that started
+    it, however that ends (PR_SET_PDEATHSIG), not left running."""
+    ctypes.CDLL(None).prctl(1, signal.SIGKILL)
+
+
 def start_display():
     """A new Xvfb on a display number nobody uses (it writes which on a pipe)."""
     read, write = os.pipe()
     process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                                pass_fds=(write,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+                               stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
     os.close(write)
     with os.fdopen(read) as pipe:
         number = pipe.readline().strip()
@@ -73,7 +81,8 @@ def start(profile, logs=False, webgl=True):
                          "--webgl" if webgl else "--no-webgl"):
             options.add_argument(argument)
         env = dict(os.environ, DISPLAY=name, NO_AT_BRIDGE="1")
-        service = Service("/usr/bin/WebKitWebDriver", log_path=log, env=env)
+        service = Service("/usr/bin/WebKitWebDriver", log_path=log, env=env,
+                          popen_kw={"preexec_fn": die_with_parent})
         service.start()
         try:
             driver = Driver(command_executor=service.service_url, options=options)
@@ -85,7 +94,7 @@ def start(profile, logs=False, webgl=True):
         display.wait()
         raise
     driver._is_remote = False
-    driver.service, driver.display = service, display
+    driver.service, driver.display, driver.display_name = service, display, name
     driver.log, driver.events = log, events
     driver.log_read, driver.events_read = 0, 0
     return driver
@@ -146,6 +155,7 @@ def browser():
     parser.add_argument("--events", required=True)
     parser.add_argument("--webgl", action=argparse.BooleanOptionalAction, default=True)
     arguments, _ = parser.parse_known_args()
+    die_with_parent()  # with WebKitWebDriver
 
     Gtk.init()
     data = WebKit2.WebsiteDataManager(base_data_directory=os.path.join(arguments.profile, "data"),
@@ -182,6 +192,9 @@ def browser():
     def create_view(session):
         view = WebKit2.WebView(web_context=context, settings=settings, is_controlled_by_automation=True)
         view.connect("resource-load-started", load_started)
+        # A page whose process died is gone: said in the log, for whoever reads why.
+        view.connect("web-process-terminated", lambda v, reason: print(
+            "webkit.py: the page's process ended:", reason.value_nick, file=sys.stderr, flush=True))
         window = Gtk.Window()
         window.set_default_size(1024, 768)
         window.add(view)
