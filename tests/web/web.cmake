@@ -54,14 +54,10 @@ target_compile_definitions(citandro_e2e_browser PUBLIC CITANDRO_WEB_PAGE="${CITA
   PRIVATE PAGEDRIVER_SCRIPT="${CMAKE_CURRENT_SOURCE_DIR}/web/pagedriver.py"
     SERVE_SCRIPT="${CMAKE_CURRENT_SOURCE_DIR}/web/serve.py")
 
-# Built as citandro_test builds a test, registered below once per engine.
+# Each built as a test program, registered below once per engine.
 set(web_programs "")
 function(citandro_web_program name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  citandro_expected(${name})
+  citandro_test_program(${name} ${ARGN})
   set(web_programs ${web_programs} ${name} PARENT_SCOPE)
 endfunction()
 foreach(e2e test_e2e test_e2e_kinds test_e2e_apa7)
